@@ -1,0 +1,31 @@
+# Installs the header, the static library, the program, a CMake package
+# (find_package(intfloat) gives intfloat::intfloat) and a pkg-config file.
+include(CMakePackageConfigHelpers)
+
+set(intfloat_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/intfloat)
+set(intfloat_pkgconfig_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+install(TARGETS intfloat EXPORT intfloatTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(TARGETS intfloat-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(EXPORT intfloatTargets
+    NAMESPACE intfloat::
+    DESTINATION ${intfloat_cmake_dir})
+configure_package_config_file(cmake/intfloatConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/intfloatConfig.cmake
+    INSTALL_DESTINATION ${intfloat_cmake_dir})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/intfloatConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion)
+install(FILES
+    ${PROJECT_BINARY_DIR}/intfloatConfig.cmake
+    ${PROJECT_BINARY_DIR}/intfloatConfigVersion.cmake
+    DESTINATION ${intfloat_cmake_dir})
+
+# The prefix is given relative to the .pc file, so the package stays right
+# when the prefix is chosen at install time (cmake --install --prefix P).
+file(RELATIVE_PATH intfloat_pc_to_prefix
+    ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+configure_file(cmake/intfloat.pc.in ${PROJECT_BINARY_DIR}/intfloat.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/intfloat.pc DESTINATION ${intfloat_pkgconfig_dir})

@@ -1,0 +1,78 @@
+// intfloat: decimal fixed-point numbers in one 32-bit integer.
+//
+// A value is a plain `int` whose bit pattern holds two unsigned fields:
+//
+//   bits 31..8  integer field   (word as uint32_t) >> 8     0 .. 16777215
+//   bits  7..0  fraction field  word & 0xFF                  0 .. 255
+//
+// and means  integer + fraction / 100 : the fraction counts hundredths.
+// There is no sign; an integer that would be -1 reads back as 16777215.
+// The operations below produce fractions 0..99 from fractions 0..99, but a
+// stored fraction of 100..255 is accepted everywhere and counts as the
+// hundredths it holds.
+//
+// Shared rules:
+//  - Every result packs as (integer << 8) + (fraction & 0xFF) modulo 2^32, so
+//    the integer field is the computed integer modulo 2^24.
+//  - Sums, products and shifts wrap modulo 2^32; none of them is undefined
+//    behaviour for any argument, INT_MIN and INT_MAX included.
+//  - Division truncates toward zero; a remainder has the sign of the
+//    dividend.
+//  - Nothing reports an error and nothing keeps state: every function is a
+//    pure, reentrant function of its arguments.
+//
+// The display form of a value is the integer field, a point and the fraction
+// field, both in decimal: printf("%d.%d", integer, fraction). One hundred
+// shows as 100.0, and a fraction of 5 (five hundredths) shows as .5.
+//
+// This header needs no other header and compiles as C++11 or later.
+
+#ifndef INTFLOAT_H
+#define INTFLOAT_H
+
+// Returns n as a value: integer field n modulo 2^24, fraction 0.
+// intfloat_set(100) is one hundred; intfloat_set(-1) has integer field
+// 16777215; intfloat_set(16777217) has integer field 1.
+int intfloat_set(int n) noexcept;
+
+// Divides value by divisor, truncating toward zero at the hundredth.
+// Integer field: integer / divisor. Fraction: the hundredths left over,
+// ((integer % divisor) * 100 + fraction) / divisor, masked with 0xFF.
+// For fractions 0..99 and a positive divisor this is exactly the truncated
+// quotient of the hundredths count, and it never carries into the integer
+// field: 100.00 / 3 is 33.33, 2.02 / 3 is 0.67, 1.99 / 2 is 0.99.
+// A divisor of 1 returns value unchanged, whatever its fraction.
+// A negative divisor gives a quotient <= 0 whose integer field wraps modulo
+// 2^24 and whose negative fraction f is stored as 256 + f: 100.00 / -3 has
+// integer field 16777183 and fraction 223.
+// A divisor of 0 returns 0 (the value 0.0); it never traps.
+int intfloat_div(int value, int divisor) noexcept;
+
+// Multiplies value by factor, truncating toward zero at the hundredth.
+// The hundredths count h = integer * 100 + fraction (never above
+// 1677721755) is multiplied by factor modulo 2^32 and read as signed; the
+// result has integer field (h / 100) modulo 2^24 and fraction h % 100, a
+// negative remainder r being stored as 256 + r. Nothing rounds:
+// 11.11 * 16 is 177.76. Overflow wraps: 16777215.00 * 16 is 10737402.24;
+// 1.00 * -1 has integer field 16777215 and fraction 0; 0.01 * -1 has
+// integer field 0 and fraction 255.
+int intfloat_mul(int value, int factor) noexcept;
+
+// Adds amount to the integer field, modulo 2^24; the fraction is unchanged.
+// 1.05 + 1 is 2.05; 16777215.05 + 1 is 0.05.
+int intfloat_inc(int value, int amount) noexcept;
+
+// Subtracts amount from the integer field, modulo 2^24; the fraction is
+// unchanged. 1.05 - 1 is 0.05; 1.05 - 2 has integer field 16777215 and
+// fraction 5.
+int intfloat_dec(int value, int amount) noexcept;
+
+// Rounds value to the nearest whole number, halves up, and returns it as a
+// plain int (not a value): integer + (fraction + 50) / 100. Fractions 0..49
+// round down and 50..99 up (177.76 gives 178); a stored fraction of
+// 100..255 counts as its hundredths (integer 1 with fraction 255 is 3.55
+// and gives 4). The result is not reduced modulo 2^24: integer field
+// 16777215 with fraction 50 gives 16777216.
+int intfloat_rnd(int value) noexcept;
+
+#endif  // INTFLOAT_H

@@ -1,0 +1,90 @@
+// Holds the six operations against the 64-bit reference model, over every
+// fraction field at the boundary integers and over a seeded random run.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "fields.h"
+#include "intfloat.h"
+#include "model.h"
+
+namespace {
+
+using test::make_value;
+
+// Counts disagreements and describes the first, so a broken operation
+// reports one readable case rather than millions of lines.
+class Mismatches {
+public:
+    void check(const char* operation, int value, int argument, int got, int want) {
+        if (got == want) {
+            return;
+        }
+        if (count_++ == 0) {
+            std::ostringstream out;
+            out << operation << "(" << value << ", " << argument << ") gave " << got
+                << ", the model " << want;
+            first_ = out.str();
+        }
+    }
+    long count() const { return count_; }
+    const std::string& first() const { return first_; }
+
+private:
+    long count_ = 0;
+    std::string first_;
+};
+
+// Every operation on one pair; the second argument is the divisor, factor,
+// amount, or (for intfloat_set) the whole number itself.
+void check_pair(Mismatches& m, int value, int argument) {
+    m.check("intfloat_set", argument, 0, intfloat_set(argument), model::set(argument));
+    m.check("intfloat_div", value, argument, intfloat_div(value, argument),
+            model::div(value, argument));
+    m.check("intfloat_mul", value, argument, intfloat_mul(value, argument),
+            model::mul(value, argument));
+    m.check("intfloat_inc", value, argument, intfloat_inc(value, argument),
+            model::inc(value, argument));
+    m.check("intfloat_dec", value, argument, intfloat_dec(value, argument),
+            model::dec(value, argument));
+    m.check("intfloat_rnd", value, 0, intfloat_rnd(value), model::rnd(value));
+}
+
+TEST(AgainstModel, EveryFractionAtBoundaryIntegersAndArguments) {
+    const int integers[] = {0, 1, 2, 3, 99, 100, 101, 8388607, 8388608, 16777214, 16777215};
+    const int arguments[] = {0,   1,   -1,      2,       -2,      3,          -3,
+                             16,  100, -100,    255,     256,     16777215,   16777216,
+                             -16777216, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1};
+    Mismatches m;
+    for (int integer : integers) {
+        for (int fraction = 0; fraction <= 255; ++fraction) {
+            for (int argument : arguments) {
+                check_pair(m, make_value(integer, fraction), argument);
+            }
+        }
+    }
+    EXPECT_EQ(m.count(), 0) << m.first();
+}
+
+TEST(AgainstModel, SeededRandomPairs) {
+    std::mt19937 generator(20261222U);
+    std::uniform_int_distribution<std::uint32_t> any_word;
+    std::uniform_int_distribution<int> small_argument(-1000, 1000);
+    Mismatches m;
+    for (int i = 0; i < 4'000'000; ++i) {
+        const int value = static_cast<int>(any_word(generator));
+        // Half the arguments are small, where divisions leave non-zero
+        // quotients; half span the whole 32-bit range.
+        const int argument = (i % 2 == 0) ? small_argument(generator)
+                                          : static_cast<int>(any_word(generator));
+        check_pair(m, value, argument);
+    }
+    EXPECT_EQ(m.count(), 0) << m.first();
+}
+
+}  // namespace
