@@ -43,7 +43,8 @@ Inputs make_inputs() {
         in.words.push_back(intfloat_set(ip) | fp);
         in.doubles.push_back(ip + fp / 100.0);
         in.hundredths.push_back(ip * 100 + fp);
-        in.arguments.push_back((generator() & 1U) != 0 ? magnitude(generator) : -magnitude(generator));
+        in.arguments.push_back((generator() & 1U) != 0 ? magnitude(generator)
+                                                       : -magnitude(generator));
         in.wholes.push_back(whole(generator));
     }
     return in;
@@ -55,8 +56,12 @@ const Inputs& inputs() {
 }
 
 // Wrapping int arithmetic for the hundredths baselines, as intfloat wraps.
-int wrap_mul(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b)); }
-int wrap_add(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }
+int wrap_mul(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+int wrap_add(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
 
 void report_time_per_call(benchmark::State& state) {
     state.counters["per_call"] = benchmark::Counter(
@@ -92,30 +97,61 @@ void register_all() {
     using State = benchmark::State;
 
     RegisterBenchmark("set/intfloat", [&](State& s) { over_values(s, in.wholes, intfloat_set); });
-    RegisterBenchmark("set/double", [&](State& s) { over_values(s, in.wholes, [](int n) { return static_cast<double>(n); }); });
-    RegisterBenchmark("set/hundredths", [&](State& s) { over_values(s, in.wholes, [](int n) { return wrap_mul(n, 100); }); });
+    RegisterBenchmark("set/double", [&](State& s) {
+        over_values(s, in.wholes, [](int n) { return static_cast<double>(n); });
+    });
+    RegisterBenchmark("set/hundredths", [&](State& s) {
+        over_values(s, in.wholes, [](int n) { return wrap_mul(n, 100); });
+    });
 
-    RegisterBenchmark("div/intfloat", [&](State& s) { over_pairs(s, in.words, in.arguments, intfloat_div); });
-    RegisterBenchmark("div/double", [&](State& s) { over_pairs(s, in.doubles, in.arguments, [](double x, int d) { return x / d; }); });
-    RegisterBenchmark("div/hundredths", [&](State& s) { over_pairs(s, in.hundredths, in.arguments, [](int h, int d) { return h / d; }); });
+    RegisterBenchmark("div/intfloat",
+                      [&](State& s) { over_pairs(s, in.words, in.arguments, intfloat_div); });
+    RegisterBenchmark("div/double", [&](State& s) {
+        over_pairs(s, in.doubles, in.arguments, [](double x, int d) { return x / d; });
+    });
+    RegisterBenchmark("div/hundredths", [&](State& s) {
+        over_pairs(s, in.hundredths, in.arguments, [](int h, int d) { return h / d; });
+    });
     // The words are below 2^31 and the divisors never 0, so this is defined.
-    RegisterBenchmark("div/bare_int_division", [&](State& s) { over_pairs(s, in.words, in.arguments, [](int w, int d) { return w / d; }); });
+    RegisterBenchmark("div/bare_int_division", [&](State& s) {
+        over_pairs(s, in.words, in.arguments, [](int w, int d) { return w / d; });
+    });
 
-    RegisterBenchmark("mul/intfloat", [&](State& s) { over_pairs(s, in.words, in.arguments, intfloat_mul); });
-    RegisterBenchmark("mul/double", [&](State& s) { over_pairs(s, in.doubles, in.arguments, [](double x, int f) { return x * f; }); });
-    RegisterBenchmark("mul/hundredths", [&](State& s) { over_pairs(s, in.hundredths, in.arguments, wrap_mul); });
+    RegisterBenchmark("mul/intfloat",
+                      [&](State& s) { over_pairs(s, in.words, in.arguments, intfloat_mul); });
+    RegisterBenchmark("mul/double", [&](State& s) {
+        over_pairs(s, in.doubles, in.arguments, [](double x, int f) { return x * f; });
+    });
+    RegisterBenchmark("mul/hundredths",
+                      [&](State& s) { over_pairs(s, in.hundredths, in.arguments, wrap_mul); });
 
-    RegisterBenchmark("inc/intfloat", [&](State& s) { over_pairs(s, in.words, in.arguments, intfloat_inc); });
-    RegisterBenchmark("inc/double", [&](State& s) { over_pairs(s, in.doubles, in.arguments, [](double x, int a) { return x + a; }); });
-    RegisterBenchmark("inc/hundredths", [&](State& s) { over_pairs(s, in.hundredths, in.arguments, [](int h, int a) { return wrap_add(h, wrap_mul(a, 100)); }); });
+    RegisterBenchmark("inc/intfloat",
+                      [&](State& s) { over_pairs(s, in.words, in.arguments, intfloat_inc); });
+    RegisterBenchmark("inc/double", [&](State& s) {
+        over_pairs(s, in.doubles, in.arguments, [](double x, int a) { return x + a; });
+    });
+    RegisterBenchmark("inc/hundredths", [&](State& s) {
+        over_pairs(s, in.hundredths, in.arguments,
+                   [](int h, int a) { return wrap_add(h, wrap_mul(a, 100)); });
+    });
 
-    RegisterBenchmark("dec/intfloat", [&](State& s) { over_pairs(s, in.words, in.arguments, intfloat_dec); });
-    RegisterBenchmark("dec/double", [&](State& s) { over_pairs(s, in.doubles, in.arguments, [](double x, int a) { return x - a; }); });
-    RegisterBenchmark("dec/hundredths", [&](State& s) { over_pairs(s, in.hundredths, in.arguments, [](int h, int a) { return wrap_add(h, wrap_mul(-a, 100)); }); });
+    RegisterBenchmark("dec/intfloat",
+                      [&](State& s) { over_pairs(s, in.words, in.arguments, intfloat_dec); });
+    RegisterBenchmark("dec/double", [&](State& s) {
+        over_pairs(s, in.doubles, in.arguments, [](double x, int a) { return x - a; });
+    });
+    RegisterBenchmark("dec/hundredths", [&](State& s) {
+        over_pairs(s, in.hundredths, in.arguments,
+                   [](int h, int a) { return wrap_add(h, wrap_mul(-a, 100)); });
+    });
 
     RegisterBenchmark("rnd/intfloat", [&](State& s) { over_values(s, in.words, intfloat_rnd); });
-    RegisterBenchmark("rnd/double", [&](State& s) { over_values(s, in.doubles, [](double x) { return std::lround(x); }); });
-    RegisterBenchmark("rnd/hundredths", [&](State& s) { over_values(s, in.hundredths, [](int h) { return (h + 50) / 100; }); });
+    RegisterBenchmark("rnd/double", [&](State& s) {
+        over_values(s, in.doubles, [](double x) { return std::lround(x); });
+    });
+    RegisterBenchmark("rnd/hundredths", [&](State& s) {
+        over_values(s, in.hundredths, [](int h) { return (h + 50) / 100; });
+    });
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ int main() {
     // write (a full disk, a closed descriptor) shows only when it is flushed.
     // A report that was not written must not end in success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::fprintf(stderr, "intfloat-demo: cannot write the report: %s\n", std::strerror(errno));
+        // If stderr fails too, the exit status still tells.
+        (void)std::fprintf(stderr, "intfloat-demo: cannot write the report: %s\n",
+                           std::strerror(errno));
         return 1;
     }
     return 0;

@@ -57,9 +57,9 @@ void check_pair(Mismatches& m, int value, int argument) {
 
 TEST(AgainstModel, EveryFractionAtBoundaryIntegersAndArguments) {
     const int integers[] = {0, 1, 2, 3, 99, 100, 101, 8388607, 8388608, 16777214, 16777215};
-    const int arguments[] = {0,   1,   -1,      2,       -2,      3,          -3,
-                             16,  100, -100,    255,     256,     16777215,   16777216,
-                             -16777216, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1};
+    const int arguments[] = {
+        0,   1,   -1,       2,        -2,        3,       -3,      16,          100,        -100,
+        255, 256, 16777215, 16777216, -16777216, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1};
     Mismatches m;
     for (int integer : integers) {
         for (int fraction = 0; fraction <= 255; ++fraction) {
@@ -80,8 +80,8 @@ TEST(AgainstModel, SeededRandomPairs) {
         const int value = static_cast<int>(any_word(generator));
         // Half the arguments are small, where divisions leave non-zero
         // quotients; half span the whole 32-bit range.
-        const int argument = (i % 2 == 0) ? small_argument(generator)
-                                          : static_cast<int>(any_word(generator));
+        const int argument =
+            (i % 2 == 0) ? small_argument(generator) : static_cast<int>(any_word(generator));
         check_pair(m, value, argument);
     }
     EXPECT_EQ(m.count(), 0) << m.first();

@@ -83,11 +83,12 @@ TEST(IntfloatDiv, DividesFractionAndRemainderTogetherSoNoHundredthIsLost) {
 }
 
 TEST(IntfloatDiv, TakesStoredFractionsAbove99AsHundredths) {
-    check_table(intfloat_div, {
-                                  {"1 frac 255 / 1 is unchanged", {1, 255}, 1, {1, 255}},
-                                  {"1 frac 255 / 2", {1, 255}, 2, {0, 177}},
-                                  {"max frac 255 / 1 is unchanged", {max_integer, 255}, 1, {max_integer, 255}},
-                              });
+    check_table(intfloat_div,
+                {
+                    {"1 frac 255 / 1 is unchanged", {1, 255}, 1, {1, 255}},
+                    {"1 frac 255 / 2", {1, 255}, 2, {0, 177}},
+                    {"max frac 255 / 1 is unchanged", {max_integer, 255}, 1, {max_integer, 255}},
+                });
 }
 
 TEST(IntfloatDiv, NegativeDivisorsWrapBothFields) {
@@ -153,12 +154,24 @@ TEST(IntfloatRnd, RoundsTheHundredthsHalfUp) {
         int expected;
     };
     const Case cases[] = {
-        {{1, 0}, 1},   {{1, 4}, 1},   {{1, 5}, 1},   {{1, 9}, 1},   {{1, 10}, 1},
-        {{1, 49}, 1},  {{1, 50}, 2},  {{1, 99}, 2},  {{177, 76}, 178}, {{0, 49}, 0},
+        {{1, 0}, 1},
+        {{1, 4}, 1},
+        {{1, 5}, 1},
+        {{1, 9}, 1},
+        {{1, 10}, 1},
+        {{1, 49}, 1},
+        {{1, 50}, 2},
+        {{1, 99}, 2},
+        {{177, 76}, 178},
+        {{0, 49}, 0},
         // Stored fractions above 99 count as the hundredths they hold.
-        {{1, 100}, 2}, {{1, 149}, 2}, {{1, 150}, 3}, {{1, 255}, 4},
+        {{1, 100}, 2},
+        {{1, 149}, 2},
+        {{1, 150}, 3},
+        {{1, 255}, 4},
         // The result is a plain int and is not reduced modulo 2^24.
-        {{max_integer, 50}, 16777216}, {{max_integer, 255}, 16777218},
+        {{max_integer, 50}, 16777216},
+        {{max_integer, 255}, 16777218},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.value));
