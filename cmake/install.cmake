@@ -27,5 +27,6 @@ install(FILES
 # when the prefix is chosen at install time (cmake --install --prefix P).
 file(RELATIVE_PATH intfloat_pc_to_prefix
     ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+string(REGEX REPLACE "/$" "" intfloat_pc_to_prefix "${intfloat_pc_to_prefix}")
 configure_file(cmake/intfloat.pc.in ${PROJECT_BINARY_DIR}/intfloat.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/intfloat.pc DESTINATION ${intfloat_pkgconfig_dir})
