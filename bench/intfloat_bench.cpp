@@ -5,12 +5,24 @@
 //
 // The operations are called through the linked library, as a user calls
 // them; the baselines are written inline, as a user would write them.
+//
+// The text conversions are timed beside snprintf / strtod and the standard
+// library's double conversions, over texts with whole parts of every length.
+//
+// After the runs, the speed targets are printed as ratios of rows measured
+// in the same run.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,6 +40,18 @@ struct Inputs {
     std::vector<int> hundredths;  // the same values as a count of hundredths
     std::vector<int> arguments;   // divisors, factors, amounts: +-1..1000, never 0
     std::vector<int> wholes;      // whole numbers for intfloat_set, either sign
+};
+
+// Texts of canonical values, as intfloat_to_chars writes them, each in a
+// slot of its own, NUL-terminated for strtod.
+constexpr std::size_t text_slot = 16;
+struct Texts {
+    std::vector<int> words;  // whole parts of 1 to 8 digits, equally often, shuffled
+    std::vector<unsigned> integers;
+    std::vector<unsigned> fractions;
+    std::vector<double> doubles;
+    std::vector<std::array<char, text_slot>> slots;
+    std::vector<std::size_t> lengths;
 };
 
 Inputs make_inputs() {
@@ -53,6 +77,39 @@ Inputs make_inputs() {
 const Inputs& inputs() {
     static const Inputs in = make_inputs();
     return in;
+}
+
+Texts make_texts() {
+    std::mt19937 generator(67890U);
+    std::uniform_int_distribution<int> fraction(0, 99);
+    Texts t;
+    // The lowest whole number of each length, and one past the highest.
+    constexpr std::array<int, 9> bounds = {0,      10,      100,      1000,    10000,
+                                           100000, 1000000, 10000000, 16777216};
+    for (std::size_t i = 0; i < element_count; ++i) {
+        const std::size_t length = i % 8;
+        const int integer =
+            std::uniform_int_distribution<int>(bounds[length], bounds[length + 1] - 1)(generator);
+        t.words.push_back(intfloat_set(integer) | fraction(generator));
+    }
+    std::shuffle(t.words.begin(), t.words.end(), generator);
+    for (const int word : t.words) {
+        const unsigned integer = static_cast<unsigned>(word) >> 8;
+        const unsigned fraction_field = static_cast<unsigned>(word) & 0xFFU;
+        t.integers.push_back(integer);
+        t.fractions.push_back(fraction_field);
+        t.doubles.push_back(integer + fraction_field / 100.0);
+        std::array<char, text_slot> slot{};
+        const auto written = intfloat_to_chars(slot.data(), slot.data() + slot.size() - 1, word);
+        t.lengths.push_back(static_cast<std::size_t>(written.ptr - slot.data()));
+        t.slots.push_back(slot);
+    }
+    return t;
+}
+
+const Texts& texts() {
+    static const Texts t = make_texts();
+    return t;
 }
 
 // Wrapping int arithmetic for the hundredths baselines, as intfloat wraps.
@@ -89,6 +146,74 @@ void over_values(benchmark::State& state, const std::vector<A>& a, Operation ope
         }
     }
     report_time_per_call(state);
+}
+
+// Writes element i into a buffer and keeps the end alive. Every writer is
+// compiled apart from this loop, so its stores are never left out.
+template <typename Write>
+void over_texts_written(benchmark::State& state, Write write) {
+    std::array<char, 32> buffer{};
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < element_count; ++i) {
+            benchmark::DoNotOptimize(write(buffer.data(), buffer.data() + buffer.size(), i));
+        }
+    }
+    report_time_per_call(state);
+}
+
+// Reads text i and keeps what was read alive.
+template <typename Read>
+void over_texts_read(benchmark::State& state, Read read) {
+    const Texts& t = texts();
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < element_count; ++i) {
+            const char* first = t.slots[i].data();
+            benchmark::DoNotOptimize(read(first, first + t.lengths[i]));
+        }
+    }
+    report_time_per_call(state);
+}
+
+void register_text() {
+    const Texts& t = texts();
+    using benchmark::RegisterBenchmark;
+    using State = benchmark::State;
+
+    RegisterBenchmark("to_chars/intfloat", [&](State& s) {
+        over_texts_written(s, [&](char* first, char* last, std::size_t i) {
+            return intfloat_to_chars(first, last, t.words[i]).ptr;
+        });
+    });
+    RegisterBenchmark("to_chars/snprintf", [&](State& s) {
+        over_texts_written(s, [&](char* first, char* last, std::size_t i) {
+            return std::snprintf(first, static_cast<std::size_t>(last - first), "%u.%02u",
+                                 t.integers[i], t.fractions[i]);
+        });
+    });
+    RegisterBenchmark("to_chars/double", [&](State& s) {
+        over_texts_written(s, [&](char* first, char* last, std::size_t i) {
+            return std::to_chars(first, last, t.doubles[i], std::chars_format::fixed, 2).ptr;
+        });
+    });
+
+    RegisterBenchmark("from_chars/intfloat", [&](State& s) {
+        over_texts_read(s, [](const char* first, const char* last) {
+            int value = 0;
+            intfloat_from_chars(first, last, value);
+            return value;
+        });
+    });
+    RegisterBenchmark("from_chars/strtod", [&](State& s) {
+        over_texts_read(s,
+                        [](const char* first, const char*) { return std::strtod(first, nullptr); });
+    });
+    RegisterBenchmark("from_chars/double", [&](State& s) {
+        over_texts_read(s, [](const char* first, const char* last) {
+            double value = 0;
+            std::from_chars(first, last, value);
+            return value;
+        });
+    });
 }
 
 void register_all() {
@@ -152,9 +277,63 @@ void register_all() {
     RegisterBenchmark("rnd/hundredths", [&](State& s) {
         over_values(s, in.hundredths, [](int h) { return (h + 50) / 100; });
     });
+
+    register_text();
 }
 
 }  // namespace
+
+// Prints as usual and keeps each row's per_call time: the median where the
+// runs are repeated, else the run itself.
+class TimesReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto per_call = run.counters.find("per_call");
+            if (run.error_occurred || per_call == run.counters.end()) {
+                continue;
+            }
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || run.run_type == Run::RT_Iteration) {
+                times_[run.run_name.function_name] = per_call->second.value;
+            }
+        }
+    }
+    const std::map<std::string, double>& times() const { return times_; }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+// A speed target: the time of one row over another's, at most limit.
+struct Target {
+    const char* row;
+    const char* against;
+    double limit;
+};
+
+constexpr Target targets[] = {
+    {"to_chars/intfloat", "to_chars/snprintf", 1 / 10.0},
+    {"to_chars/intfloat", "to_chars/double", 1 / 8.0},
+    {"from_chars/intfloat", "from_chars/strtod", 1 / 6.0},
+    {"from_chars/intfloat", "from_chars/double", 1 / 2.0},
+};
+
+// One line a target whose rows both ran; the figures are for reading, not
+// judged here, as times depend on the machine and its load.
+void print_targets(const std::map<std::string, double>& times) {
+    for (const Target& target : targets) {
+        const auto row = times.find(target.row);
+        const auto against = times.find(target.against);
+        if (row == times.end() || against == times.end() || against->second <= 0) {
+            continue;
+        }
+        const double ratio = row->second / against->second;
+        std::printf("target: %s / %s = %.3f, at most %.3f: %s\n", target.row, target.against, ratio,
+                    target.limit, ratio <= target.limit ? "met" : "MISSED");
+    }
+}
 
 int main(int argc, char** argv) {
     register_all();
@@ -162,7 +341,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    print_targets(reporter.times());
     return 0;
 }

@@ -25,10 +25,15 @@
 // field, both in decimal: printf("%d.%d", integer, fraction). One hundred
 // shows as 100.0, and a fraction of 5 (five hundredths) shows as .5.
 //
-// This header needs no other header and compiles as C++11 or later.
+// Values are written and read as text by intfloat_to_chars and
+// intfloat_from_chars, which follow <charconv>'s conventions and are exact.
+//
+// This header needs C++17 or later and includes only standard headers.
 
 #ifndef INTFLOAT_H
 #define INTFLOAT_H
+
+#include <charconv>  // std::to_chars_result, std::from_chars_result, std::errc
 
 // Returns n as a value: integer field n modulo 2^24, fraction 0.
 // intfloat_set(100) is one hundred; intfloat_set(-1) has integer field
@@ -74,5 +79,34 @@ int intfloat_dec(int value, int amount) noexcept;
 // and gives 4). The result is not reduced modulo 2^24: integer field
 // 16777215 with fraction 50 gives 16777216.
 int intfloat_rnd(int value) noexcept;
+
+// The longest text intfloat_to_chars writes: "16777217.55".
+inline constexpr int intfloat_max_chars = 11;
+
+// Writes what value means, integer + fraction / 100, as decimal text: the
+// whole number without leading zeros ("0" for zero), a point, and exactly
+// two digits of hundredths. One hundred is "100.00", 2.05 is "2.05". A
+// stored fraction of 100..255 counts as its hundredths: integer 1 with
+// fraction 255 is "3.55". No locale, no allocation, no terminating NUL.
+// On success returns {one past the last character written, std::errc{}}.
+// When the text does not fit in [first, last) returns
+// {last, std::errc::value_too_large} and writes nothing; a buffer of
+// intfloat_max_chars always fits.
+std::to_chars_result intfloat_to_chars(char* first, char* last, int value) noexcept;
+
+// Reads a value from [first, last): one or more ASCII digits, then, only if a
+// digit follows it, a point and one or more digits ("12", "12.3" for 12.30,
+// "007.50"; "7." reads 7 and stops at the point). No sign, whitespace,
+// exponent, radix prefix, separator or locale. Never reads outside the range.
+// The result is exact or nothing:
+//  - success: value becomes the word with integer field the whole number and
+//    fraction 0..99; returns {one past the match, std::errc{}};
+//  - no digit at first (or an empty range): returns
+//    {first, std::errc::invalid_argument}; value is untouched;
+//  - a whole number above 16777215, or a non-zero fraction digit after the
+//    second ("1.234"; "1.500" is fine): returns
+//    {one past the match, std::errc::result_out_of_range}; value is untouched.
+std::from_chars_result intfloat_from_chars(const char* first, const char* last,
+                                           int& value) noexcept;
 
 #endif  // INTFLOAT_H

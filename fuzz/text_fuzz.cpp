@@ -1,0 +1,147 @@
+// Fuzzes the text conversions against a reading of the grammar written here
+// on its own, with strings, and against the value's meaning:
+//  - the input as text goes to intfloat_from_chars, whose ptr, errc and value
+//    must agree with that reading, and whose value, written again, must give
+//    the matched text normalised (leading zeros dropped, fraction padded or
+//    cut to two digits);
+//  - the first four bytes as a word go through intfloat_to_chars, into a
+//    buffer of a size the fifth byte picks, and back through
+//    intfloat_from_chars.
+// Any disagreement aborts, which libFuzzer reports with the input.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "intfloat.h"
+
+namespace {
+
+constexpr int untouched = 0x13579BDF;
+
+void require(bool condition, const char* what) {
+    if (!condition) {
+        (void)std::fprintf(stderr, "contract broken: %s\n", what);
+        std::abort();
+    }
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+struct Reading {
+    std::errc ec;
+    std::size_t consumed;
+    std::string normalised;  // on success, the text that writing gives
+};
+
+Reading read_by_grammar(std::string_view text) {
+    std::size_t end = 0;
+    while (end < text.size() && is_digit(text[end])) {
+        ++end;
+    }
+    if (end == 0) {
+        return {std::errc::invalid_argument, 0, {}};
+    }
+    std::string whole(text.substr(0, end));
+    std::string fraction;
+    if (end + 1 < text.size() && text[end] == '.' && is_digit(text[end + 1])) {
+        std::size_t fraction_end = end + 1;
+        while (fraction_end < text.size() && is_digit(text[fraction_end])) {
+            ++fraction_end;
+        }
+        fraction = text.substr(end + 1, fraction_end - end - 1);
+        end = fraction_end;
+    }
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    const bool whole_fits = whole.size() < 8 || (whole.size() == 8 && whole <= "16777215");
+    const bool fraction_exact =
+        fraction.size() <= 2 || fraction.find_first_not_of('0', 2) == std::string::npos;
+    if (!whole_fits || !fraction_exact) {
+        return {std::errc::result_out_of_range, end, {}};
+    }
+    fraction.resize(2, '0');  // pads or cuts to the hundredths
+    return {std::errc{}, end, whole + "." + fraction};
+}
+
+std::string written(int value) {
+    char buffer[intfloat_max_chars];
+    const auto result = intfloat_to_chars(buffer, buffer + sizeof buffer, value);
+    require(result.ec == std::errc{}, "a full-size buffer always fits");
+    return {buffer, result.ptr};
+}
+
+void check_reading(const char* data, std::size_t size) {
+    // A heap copy of exactly the input, so a read past last is caught.
+    char* const text = new char[size == 0 ? 1 : size];
+    std::memcpy(text, data, size);
+    const Reading want = read_by_grammar({text, size});
+    int value = untouched;
+    const auto got = intfloat_from_chars(text, text + size, value);
+    require(got.ptr >= text && got.ptr <= text + size, "ptr stays in the range");
+    require(got.ec == want.ec, "errc agrees with the grammar");
+    require(static_cast<std::size_t>(got.ptr - text) == want.consumed, "ptr ends the match");
+    if (got.ec == std::errc{}) {
+        require((static_cast<std::uint32_t>(value) & 0xFFU) <= 99, "the value read is canonical");
+        require(written(value) == want.normalised, "the value read writes the matched text");
+    } else {
+        require(value == untouched, "value untouched on error");
+    }
+    delete[] text;
+}
+
+void check_writing(const std::uint8_t* data, std::size_t size) {
+    if (size < 4) {
+        return;
+    }
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, data, 4);
+    const int word = static_cast<int>(bits);
+    const std::uint64_t hundredths = std::uint64_t{bits >> 8} * 100 + (bits & 0xFFU);
+
+    char expected[32];
+    const int length = std::snprintf(expected, sizeof expected, "%llu.%02llu",
+                                     static_cast<unsigned long long>(hundredths / 100),
+                                     static_cast<unsigned long long>(hundredths % 100));
+    // The buffer is on the heap at exactly its size, so a store past last is
+    // caught; its size is picked by the fifth byte.
+    const std::size_t capacity = size > 4 ? data[4] % (intfloat_max_chars + 1) : intfloat_max_chars;
+    char* const buffer = new char[capacity == 0 ? 1 : capacity];
+    std::memset(buffer, '#', capacity);
+    const auto result = intfloat_to_chars(buffer, buffer + capacity, word);
+    if (capacity < static_cast<std::size_t>(length)) {
+        require(result.ec == std::errc::value_too_large && result.ptr == buffer + capacity,
+                "a short buffer gives value_too_large at last");
+        require(std::string_view(buffer, capacity).find_first_not_of('#') == std::string_view::npos,
+                "a short buffer is left as it was");
+    } else {
+        require(result.ec == std::errc{}, "the text fits");
+        require(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)) == expected,
+                "the text is the meaning with two decimals");
+        int value = untouched;
+        const auto read = intfloat_from_chars(buffer, result.ptr, value);
+        require(read.ptr == result.ptr, "the whole text reads back");
+        if (hundredths < std::uint64_t{16777216} * 100) {
+            require(read.ec == std::errc{}, "a meaning in range reads back");
+            require(value == static_cast<int>(((hundredths / 100) << 8) | (hundredths % 100)),
+                    "it reads back as the canonical word of the same meaning");
+        } else {
+            require(read.ec == std::errc::result_out_of_range && value == untouched,
+                    "a meaning above 16777215.99 reads back out of range");
+        }
+    }
+    delete[] buffer;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    check_reading(reinterpret_cast<const char*>(data), size);
+    check_writing(data, size);
+    return 0;
+}
