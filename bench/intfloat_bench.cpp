@@ -283,10 +283,13 @@ void register_all() {
 
 }  // namespace
 
-// Prints as usual and keeps each row's per_call time: the median where the
-// runs are repeated, else the run itself.
+// Prints as usual, without colour so that the rows stay plain text in a file,
+// and keeps each row's per_call time: the median where the runs are
+// repeated, else the run itself.
 class TimesReporter : public benchmark::ConsoleReporter {
 public:
+    TimesReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
