@@ -3,8 +3,10 @@
 // int count of hundredths. For intfloat_div also one bare 32-bit division per
 // element, the hardware floor that division cannot go below.
 //
-// The operations are called through the linked library, as a user calls
-// them; the baselines are written inline, as a user would write them.
+// The operations are inlined from the header, as a user's code gets them,
+// and the baselines are written inline. Each runs over two sets of words:
+// canonical (fractions 0..99, what the operations produce) and any
+// (fractions 0..255).
 //
 // The text conversions are timed beside snprintf / strtod and the standard
 // library's double conversions, over texts with whole parts of every length.
@@ -35,7 +37,7 @@ constexpr std::size_t element_count = 4096;
 
 // The same numbers in each representation, element for element.
 struct Inputs {
-    std::vector<int> words;       // intfloat values, every fraction field 0..255
+    std::vector<int> words;       // intfloat values
     std::vector<double> doubles;  // the same values as double
     std::vector<int> hundredths;  // the same values as a count of hundredths
     std::vector<int> arguments;   // divisors, factors, amounts: +-1..1000, never 0
@@ -54,10 +56,10 @@ struct Texts {
     std::vector<std::size_t> lengths;
 };
 
-Inputs make_inputs() {
+Inputs make_inputs(int max_fraction) {
     std::mt19937 generator(12345U);
     std::uniform_int_distribution<int> integer(0, 99999);
-    std::uniform_int_distribution<int> fraction(0, 255);
+    std::uniform_int_distribution<int> fraction(0, max_fraction);
     std::uniform_int_distribution<int> magnitude(1, 1000);
     std::uniform_int_distribution<int> whole(-100000, 100000);
     Inputs in;
@@ -74,8 +76,13 @@ Inputs make_inputs() {
     return in;
 }
 
-const Inputs& inputs() {
-    static const Inputs in = make_inputs();
+const Inputs& canonical_inputs() {
+    static const Inputs in = make_inputs(99);
+    return in;
+}
+
+const Inputs& any_inputs() {
+    static const Inputs in = make_inputs(255);
     return in;
 }
 
@@ -216,12 +223,73 @@ void register_text() {
     });
 }
 
+// The operations on one set of words; every row's name ends in "/" + set.
+void register_operations(const Inputs& in, const std::string& set) {
+    using State = benchmark::State;
+    const auto add = [&set](const std::string& name, auto run) {
+        benchmark::RegisterBenchmark((name + "/" + set).c_str(), run);
+    };
+
+    add("div/intfloat", [&](State& s) {
+        over_pairs(s, in.words, in.arguments, [](int v, int d) { return intfloat_div(v, d); });
+    });
+    add("div/double", [&](State& s) {
+        over_pairs(s, in.doubles, in.arguments, [](double x, int d) { return x / d; });
+    });
+    add("div/hundredths", [&](State& s) {
+        over_pairs(s, in.hundredths, in.arguments, [](int h, int d) { return h / d; });
+    });
+    // The words are below 2^31 and the divisors never 0, so this is defined.
+    add("div/bare_int_division", [&](State& s) {
+        over_pairs(s, in.words, in.arguments, [](int w, int d) { return w / d; });
+    });
+
+    add("mul/intfloat", [&](State& s) {
+        over_pairs(s, in.words, in.arguments, [](int v, int f) { return intfloat_mul(v, f); });
+    });
+    add("mul/double", [&](State& s) {
+        over_pairs(s, in.doubles, in.arguments, [](double x, int f) { return x * f; });
+    });
+    add("mul/hundredths", [&](State& s) { over_pairs(s, in.hundredths, in.arguments, wrap_mul); });
+
+    add("inc/intfloat", [&](State& s) {
+        over_pairs(s, in.words, in.arguments, [](int v, int a) { return intfloat_inc(v, a); });
+    });
+    add("inc/double", [&](State& s) {
+        over_pairs(s, in.doubles, in.arguments, [](double x, int a) { return x + a; });
+    });
+    add("inc/hundredths", [&](State& s) {
+        over_pairs(s, in.hundredths, in.arguments,
+                   [](int h, int a) { return wrap_add(h, wrap_mul(a, 100)); });
+    });
+
+    add("dec/intfloat", [&](State& s) {
+        over_pairs(s, in.words, in.arguments, [](int v, int a) { return intfloat_dec(v, a); });
+    });
+    add("dec/double", [&](State& s) {
+        over_pairs(s, in.doubles, in.arguments, [](double x, int a) { return x - a; });
+    });
+    add("dec/hundredths", [&](State& s) {
+        over_pairs(s, in.hundredths, in.arguments,
+                   [](int h, int a) { return wrap_add(h, wrap_mul(-a, 100)); });
+    });
+
+    add("rnd/intfloat",
+        [&](State& s) { over_values(s, in.words, [](int v) { return intfloat_rnd(v); }); });
+    add("rnd/double",
+        [&](State& s) { over_values(s, in.doubles, [](double x) { return std::lround(x); }); });
+    add("rnd/hundredths",
+        [&](State& s) { over_values(s, in.hundredths, [](int h) { return (h + 50) / 100; }); });
+}
+
 void register_all() {
-    const Inputs& in = inputs();
     using benchmark::RegisterBenchmark;
     using State = benchmark::State;
-
-    RegisterBenchmark("set/intfloat", [&](State& s) { over_values(s, in.wholes, intfloat_set); });
+    // intfloat_set takes a whole number, not a word: one set of inputs.
+    const Inputs& in = canonical_inputs();
+    RegisterBenchmark("set/intfloat", [&](State& s) {
+        over_values(s, in.wholes, [](int n) { return intfloat_set(n); });
+    });
     RegisterBenchmark("set/double", [&](State& s) {
         over_values(s, in.wholes, [](int n) { return static_cast<double>(n); });
     });
@@ -229,59 +297,10 @@ void register_all() {
         over_values(s, in.wholes, [](int n) { return wrap_mul(n, 100); });
     });
 
-    RegisterBenchmark("div/intfloat",
-                      [&](State& s) { over_pairs(s, in.words, in.arguments, intfloat_div); });
-    RegisterBenchmark("div/double", [&](State& s) {
-        over_pairs(s, in.doubles, in.arguments, [](double x, int d) { return x / d; });
-    });
-    RegisterBenchmark("div/hundredths", [&](State& s) {
-        over_pairs(s, in.hundredths, in.arguments, [](int h, int d) { return h / d; });
-    });
-    // The words are below 2^31 and the divisors never 0, so this is defined.
-    RegisterBenchmark("div/bare_int_division", [&](State& s) {
-        over_pairs(s, in.words, in.arguments, [](int w, int d) { return w / d; });
-    });
-
-    RegisterBenchmark("mul/intfloat",
-                      [&](State& s) { over_pairs(s, in.words, in.arguments, intfloat_mul); });
-    RegisterBenchmark("mul/double", [&](State& s) {
-        over_pairs(s, in.doubles, in.arguments, [](double x, int f) { return x * f; });
-    });
-    RegisterBenchmark("mul/hundredths",
-                      [&](State& s) { over_pairs(s, in.hundredths, in.arguments, wrap_mul); });
-
-    RegisterBenchmark("inc/intfloat",
-                      [&](State& s) { over_pairs(s, in.words, in.arguments, intfloat_inc); });
-    RegisterBenchmark("inc/double", [&](State& s) {
-        over_pairs(s, in.doubles, in.arguments, [](double x, int a) { return x + a; });
-    });
-    RegisterBenchmark("inc/hundredths", [&](State& s) {
-        over_pairs(s, in.hundredths, in.arguments,
-                   [](int h, int a) { return wrap_add(h, wrap_mul(a, 100)); });
-    });
-
-    RegisterBenchmark("dec/intfloat",
-                      [&](State& s) { over_pairs(s, in.words, in.arguments, intfloat_dec); });
-    RegisterBenchmark("dec/double", [&](State& s) {
-        over_pairs(s, in.doubles, in.arguments, [](double x, int a) { return x - a; });
-    });
-    RegisterBenchmark("dec/hundredths", [&](State& s) {
-        over_pairs(s, in.hundredths, in.arguments,
-                   [](int h, int a) { return wrap_add(h, wrap_mul(-a, 100)); });
-    });
-
-    RegisterBenchmark("rnd/intfloat", [&](State& s) { over_values(s, in.words, intfloat_rnd); });
-    RegisterBenchmark("rnd/double", [&](State& s) {
-        over_values(s, in.doubles, [](double x) { return std::lround(x); });
-    });
-    RegisterBenchmark("rnd/hundredths", [&](State& s) {
-        over_values(s, in.hundredths, [](int h) { return (h + 50) / 100; });
-    });
-
+    register_operations(canonical_inputs(), "canonical");
+    register_operations(any_inputs(), "any");
     register_text();
 }
-
-}  // namespace
 
 // Prints as usual, without colour so that the rows stay plain text in a file,
 // and keeps each row's per_call time: the median where the runs are
@@ -317,6 +336,12 @@ struct Target {
 };
 
 constexpr Target targets[] = {
+    {"set/intfloat", "set/hundredths", 1.5},
+    {"inc/intfloat/canonical", "inc/hundredths/canonical", 1.5},
+    {"dec/intfloat/canonical", "dec/hundredths/canonical", 1.5},
+    {"rnd/intfloat/canonical", "rnd/hundredths/canonical", 1.5},
+    {"div/intfloat/canonical", "div/bare_int_division/canonical", 1.35},
+    {"div/intfloat/any", "div/bare_int_division/any", 2.0},
     {"to_chars/intfloat", "to_chars/snprintf", 1 / 10.0},
     {"to_chars/intfloat", "to_chars/double", 1 / 8.0},
     {"from_chars/intfloat", "from_chars/strtod", 1 / 6.0},
@@ -337,6 +362,8 @@ void print_targets(const std::map<std::string, double>& times) {
                     target.limit, ratio <= target.limit ? "met" : "MISSED");
     }
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     register_all();

@@ -20,6 +20,8 @@
 //    dividend.
 //  - Nothing reports an error and nothing keeps state: every function is a
 //    pure, reentrant function of its arguments.
+//  - The operations are constexpr and defined here, so they inline and work
+//    in constant expressions; only the text conversions live in the library.
 //
 // The display form of a value is the integer field, a point and the fraction
 // field, both in decimal: printf("%d.%d", integer, fraction). One hundred
@@ -34,11 +36,46 @@
 #define INTFLOAT_H
 
 #include <charconv>  // std::to_chars_result, std::from_chars_result, std::errc
+#include <cstdint>
+
+// What the operations are built from; not part of the interface.
+namespace intfloat_detail {
+
+using word_bits = std::uint32_t;
+
+constexpr word_bits bits(int word) noexcept { return static_cast<word_bits>(word); }
+
+// The int with the same bits. C++17 leaves the conversion of an unsigned
+// value above INT_MAX implementation-defined, so the wrap is spelled out;
+// compilers reduce it to nothing.
+constexpr int to_int(word_bits x) noexcept {
+    return x <= 0x7FFFFFFFU ? static_cast<int>(x) : -static_cast<int>(~x) - 1;
+}
+
+constexpr int integer_field(int word) noexcept { return static_cast<int>(bits(word) >> 8); }
+
+constexpr int fraction_field(int word) noexcept { return static_cast<int>(bits(word) & 0xFFU); }
+
+// integer * 100 + fraction: at most 16777215 * 100 + 255, so it fits in an
+// int and is never negative.
+constexpr int hundredths(int word) noexcept {
+    return integer_field(word) * 100 + fraction_field(word);
+}
+
+// The shift drops integer bits above the 24th; the mask keeps a negative
+// fraction's low byte, so -33 is stored as 223.
+constexpr int pack(word_bits integer, word_bits fraction) noexcept {
+    return to_int((integer << 8) + (fraction & 0xFFU));
+}
+
+}  // namespace intfloat_detail
 
 // Returns n as a value: integer field n modulo 2^24, fraction 0.
 // intfloat_set(100) is one hundred; intfloat_set(-1) has integer field
 // 16777215; intfloat_set(16777217) has integer field 1.
-int intfloat_set(int n) noexcept;
+constexpr int intfloat_set(int n) noexcept {
+    return intfloat_detail::pack(intfloat_detail::bits(n), 0);
+}
 
 // Divides value by divisor, truncating toward zero at the hundredth.
 // Integer field: integer / divisor. Fraction: the hundredths left over,
@@ -51,7 +88,22 @@ int intfloat_set(int n) noexcept;
 // 2^24 and whose negative fraction f is stored as 256 + f: 100.00 / -3 has
 // integer field 16777183 and fraction 223.
 // A divisor of 0 returns 0 (the value 0.0); it never traps.
-int intfloat_div(int value, int divisor) noexcept;
+constexpr int intfloat_div(int value, int divisor) noexcept {
+    using namespace intfloat_detail;
+    if (divisor == 0) {
+        return 0;
+    }
+    // One hardware division: the truncated quotient of the hundredths count
+    // is integer / divisor * 100 plus the fraction above. With a fraction of
+    // at most 99 that fraction lies in -99..99, so dividing the quotient by
+    // the constant 100 gives the integer field; a larger stored fraction
+    // needs the integer quotient itself. The count is never negative, so
+    // this is never INT_MIN / -1.
+    const int quotient = hundredths(value) / divisor;
+    const int integer =
+        fraction_field(value) <= 99 ? quotient / 100 : integer_field(value) / divisor;
+    return pack(bits(integer), bits(quotient) - bits(integer) * 100);
+}
 
 // Multiplies value by factor, truncating toward zero at the hundredth.
 // The hundredths count h = integer * 100 + fraction (never above
@@ -61,16 +113,26 @@ int intfloat_div(int value, int divisor) noexcept;
 // 11.11 * 16 is 177.76. Overflow wraps: 16777215.00 * 16 is 10737402.24;
 // 1.00 * -1 has integer field 16777215 and fraction 0; 0.01 * -1 has
 // integer field 0 and fraction 255.
-int intfloat_mul(int value, int factor) noexcept;
+constexpr int intfloat_mul(int value, int factor) noexcept {
+    using namespace intfloat_detail;
+    const int product = to_int(bits(hundredths(value)) * bits(factor));
+    return pack(bits(product / 100), bits(product % 100));
+}
 
 // Adds amount to the integer field, modulo 2^24; the fraction is unchanged.
 // 1.05 + 1 is 2.05; 16777215.05 + 1 is 0.05.
-int intfloat_inc(int value, int amount) noexcept;
+constexpr int intfloat_inc(int value, int amount) noexcept {
+    using namespace intfloat_detail;
+    return pack(bits(integer_field(value)) + bits(amount), bits(fraction_field(value)));
+}
 
 // Subtracts amount from the integer field, modulo 2^24; the fraction is
 // unchanged. 1.05 - 1 is 0.05; 1.05 - 2 has integer field 16777215 and
 // fraction 5.
-int intfloat_dec(int value, int amount) noexcept;
+constexpr int intfloat_dec(int value, int amount) noexcept {
+    using namespace intfloat_detail;
+    return pack(bits(integer_field(value)) - bits(amount), bits(fraction_field(value)));
+}
 
 // Rounds value to the nearest whole number, halves up, and returns it as a
 // plain int (not a value): integer + (fraction + 50) / 100. Fractions 0..49
@@ -78,7 +140,11 @@ int intfloat_dec(int value, int amount) noexcept;
 // 100..255 counts as its hundredths (integer 1 with fraction 255 is 3.55
 // and gives 4). The result is not reduced modulo 2^24: integer field
 // 16777215 with fraction 50 gives 16777216.
-int intfloat_rnd(int value) noexcept;
+constexpr int intfloat_rnd(int value) noexcept {
+    using namespace intfloat_detail;
+    // At most 16777215 + (255 + 50) / 100, so the sum always fits in an int.
+    return integer_field(value) + (fraction_field(value) + 50) / 100;
+}
 
 // The longest text intfloat_to_chars writes: "16777217.55".
 inline constexpr int intfloat_max_chars = 11;

@@ -10,13 +10,13 @@ namespace test {
 // (integer field, fraction field): gtest prints a pair readably on failure.
 using Fields = std::pair<int, int>;
 
-inline Fields fields_of(int word) {
+constexpr Fields fields_of(int word) {
     const auto bits = static_cast<std::uint32_t>(word);
     return {static_cast<int>(bits >> 8), static_cast<int>(bits & 0xFFU)};
 }
 
 // integer 0..16777215, fraction 0..255
-inline int make_value(int integer, int fraction) {
+constexpr int make_value(int integer, int fraction) {
     return static_cast<int>((static_cast<std::uint32_t>(integer) << 8) |
                             static_cast<std::uint32_t>(fraction));
 }
