@@ -68,6 +68,13 @@ constexpr int pack(word_bits integer, word_bits fraction) noexcept {
     return to_int((integer << 8) + (fraction & 0xFFU));
 }
 
+// The canonical word of a hundredths count; pack reduces the integer modulo
+// 2^24, so the count is taken modulo 100 * 2^24.
+constexpr int from_hundredths(word_bits count) noexcept { return pack(count / 100, count % 100); }
+
+// 100 * 2^24: the canonical values are the hundredths counts below it.
+constexpr word_bits hundredths_modulus = 1677721600U;
+
 }  // namespace intfloat_detail
 
 // Returns n as a value: integer field n modulo 2^24, fraction 0.
@@ -144,6 +151,43 @@ constexpr int intfloat_rnd(int value) noexcept {
     using namespace intfloat_detail;
     // At most 16777215 + (255 + 50) / 100, so the sum always fits in an int.
     return integer_field(value) + (fraction_field(value) + 50) / 100;
+}
+
+// Two values combined. Each value counts as its hundredths, integer * 100 +
+// fraction (a stored fraction above 99 included), and the canonical values
+// (fractions 0..99) are the numbers with two decimals modulo 2^24: a sum or
+// difference wraps as intfloat_inc and intfloat_dec wrap, a hundredth at a
+// time. Results are always canonical. So for canonical a and b,
+// intfloat_add(intfloat_sub(a, b), b) == a.
+
+// a + b: the integer field is (sum / 100) modulo 2^24, the fraction
+// sum % 100. 1.50 + 2.75 is 4.25; 0.99 + 0.01 is 1.00; 16777215.99 + 0.01
+// wraps to 0.00.
+constexpr int intfloat_add(int a, int b) noexcept {
+    using namespace intfloat_detail;
+    // At most 2 * 1677721755, which fits in 32 unsigned bits.
+    return from_hundredths(bits(hundredths(a)) + bits(hundredths(b)));
+}
+
+// a - b, modulo 100 * 2^24 hundredths: a negative difference wraps the
+// integer field below zero and keeps a fraction of 0..99. 4.25 - 2.75 is
+// 1.50; 1.00 - 0.01 is 0.99; 1.00 - 2.50 is 16777214.50 (-1.50 modulo 2^24).
+constexpr int intfloat_sub(int a, int b) noexcept {
+    using namespace intfloat_detail;
+    // b's count is below twice the modulus, so one reduction brings it
+    // below; adding the modulus keeps the difference from going negative,
+    // and the sum stays below 2^32.
+    return from_hundredths(bits(hundredths(a)) + hundredths_modulus -
+                           bits(hundredths(b)) % hundredths_modulus);
+}
+
+// Compares a and b by what they mean, never wrapping: -1, 0 or 1 as a is
+// less than, equal to or greater than b. 2.50 against 2.05 is 1; integer 1
+// with fraction 255 (3.55) against 3.55 is 0, and against 3.00 is 1.
+constexpr int intfloat_cmp(int a, int b) noexcept {
+    using namespace intfloat_detail;
+    return static_cast<int>(hundredths(a) > hundredths(b)) -
+           static_cast<int>(hundredths(a) < hundredths(b));
 }
 
 // The longest text intfloat_to_chars writes: "16777217.55".

@@ -74,4 +74,21 @@ int rnd(int value) {
     return static_cast<int>((hundredths(read(value)) + 50) / 100);
 }
 
+// Sums and differences of two values are taken in the hundredths modulo
+// 100 * 2^24, whose residues are exactly the canonical values.
+int add(int a, int b) {
+    const wide sum = modulo(hundredths(read(a)) + hundredths(read(b)), 100 * two_to_24);
+    return write(sum / 100, sum % 100);
+}
+
+int sub(int a, int b) {
+    const wide difference = modulo(hundredths(read(a)) - hundredths(read(b)), 100 * two_to_24);
+    return write(difference / 100, difference % 100);
+}
+
+int cmp(int a, int b) {
+    const wide difference = hundredths(read(a)) - hundredths(read(b));
+    return difference < 0 ? -1 : difference > 0 ? 1 : 0;
+}
+
 }  // namespace model

@@ -13,6 +13,9 @@ int mul(int value, int factor);
 int inc(int value, int amount);
 int dec(int value, int amount);
 int rnd(int value);
+int add(int a, int b);
+int sub(int a, int b);
+int cmp(int a, int b);
 
 }  // namespace model
 

@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "fields.h"
 #include "intfloat.h"
@@ -71,6 +72,33 @@ TEST(AgainstModel, EveryFractionAtBoundaryIntegersAndArguments) {
     EXPECT_EQ(m.count(), 0) << m.first();
 }
 
+// The operations on two values, on one pair.
+void check_value_pair(Mismatches& m, int a, int b) {
+    m.check("intfloat_add", a, b, intfloat_add(a, b), model::add(a, b));
+    m.check("intfloat_sub", a, b, intfloat_sub(a, b), model::sub(a, b));
+    m.check("intfloat_cmp", a, b, intfloat_cmp(a, b), model::cmp(a, b));
+}
+
+TEST(AgainstModel, ValuePairsAtBoundaryFields) {
+    const int integers[] = {0, 1, 2, 99, 100, 8388607, 8388608, 16777214, 16777215};
+    const int fractions[] = {0, 1, 49, 50, 98, 99, 100, 155, 254, 255};
+    std::vector<int> values;
+    for (int integer : integers) {
+        for (int fraction : fractions) {
+            values.push_back(make_value(integer, fraction));
+        }
+    }
+    values.push_back(INT_MIN);
+    values.push_back(INT_MAX);
+    Mismatches m;
+    for (int a : values) {
+        for (int b : values) {
+            check_value_pair(m, a, b);
+        }
+    }
+    EXPECT_EQ(m.count(), 0) << m.first();
+}
+
 TEST(AgainstModel, SeededRandomPairs) {
     std::mt19937 generator(20261222U);
     std::uniform_int_distribution<std::uint32_t> any_word;
@@ -83,8 +111,27 @@ TEST(AgainstModel, SeededRandomPairs) {
         const int argument =
             (i % 2 == 0) ? small_argument(generator) : static_cast<int>(any_word(generator));
         check_pair(m, value, argument);
+        check_value_pair(m, value, static_cast<int>(any_word(generator)));
     }
     EXPECT_EQ(m.count(), 0) << m.first();
+}
+
+TEST(ValuePairs, AddingBackWhatWasSubtractedGivesTheCanonicalValue) {
+    std::mt19937 generator(17U);
+    std::uniform_int_distribution<int> integer(0, 16777215);
+    std::uniform_int_distribution<int> fraction(0, 99);
+    long failures = 0;
+    int first_a = 0;
+    int first_b = 0;
+    for (int i = 0; i < 4'000'000; ++i) {
+        const int a = make_value(integer(generator), fraction(generator));
+        const int b = make_value(integer(generator), fraction(generator));
+        if (intfloat_add(intfloat_sub(a, b), b) != a && failures++ == 0) {
+            first_a = a;
+            first_b = b;
+        }
+    }
+    EXPECT_EQ(failures, 0) << "e.g. a = " << first_a << ", b = " << first_b;
 }
 
 }  // namespace
