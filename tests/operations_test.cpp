@@ -201,53 +201,37 @@ TEST(IntfloatRnd, RoundsTheHundredthsHalfUp) {
     }
 }
 
-// Two values and the fields of the expected result.
-struct PairCase {
-    const char* what;
-    Fields a;
-    Fields b;
-    Fields expected;
-};
-
-template <typename Operation>
-void check_pairs(Operation operation, const std::vector<PairCase>& cases) {
-    for (const PairCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const int a = make_value(c.a.first, c.a.second);
-        const int b = make_value(c.b.first, c.b.second);
-        EXPECT_EQ(fields_of(operation(a, b)), c.expected);
-    }
-}
-
+// Between two values the argument is the second value's word.
 TEST(IntfloatAdd, AddsHundredthsModulo2To24Units) {
-    check_pairs(
+    check_table(
         intfloat_add,
         {
-            {"1.50 + 2.75", {1, 50}, {2, 75}, {4, 25}},
-            {"0.99 + 0.01", {0, 99}, {0, 1}, {1, 0}},
-            {"0.00 + 0.00", {0, 0}, {0, 0}, {0, 0}},
-            {"max.99 + 0.01 wraps", {max_integer, 99}, {0, 1}, {0, 0}},
-            {"max.99 + max.99", {max_integer, 99}, {max_integer, 99}, {max_integer, 98}},
+            {"1.50 + 2.75", {1, 50}, make_value(2, 75), {4, 25}},
+            {"0.99 + 0.01", {0, 99}, make_value(0, 1), {1, 0}},
+            {"0.00 + 0.00", {0, 0}, make_value(0, 0), {0, 0}},
+            {"max.99 + 0.01 wraps", {max_integer, 99}, make_value(0, 1), {0, 0}},
+            {"max.99 + max.99", {max_integer, 99}, make_value(max_integer, 99), {max_integer, 98}},
             // Stored fractions above 99 count as their hundredths.
-            {"1 frac 255 + 0.45", {1, 255}, {0, 45}, {4, 0}},
-            {"max frac 255 + max frac 255", {max_integer, 255}, {max_integer, 255}, {3, 10}},
+            {"1 frac 255 + 0.45", {1, 255}, make_value(0, 45), {4, 0}},
+            {"max frac 255 twice", {max_integer, 255}, make_value(max_integer, 255), {3, 10}},
         });
 }
 
 TEST(IntfloatSub, SubtractsHundredthsModulo2To24Units) {
-    check_pairs(intfloat_sub,
-                {
-                    {"4.25 - 2.75", {4, 25}, {2, 75}, {1, 50}},
-                    {"1.00 - 0.01", {1, 0}, {0, 1}, {0, 99}},
-                    {"1.00 - 2.50 wraps", {1, 0}, {2, 50}, {16777214, 50}},
-                    {"0.00 - 0.01 wraps", {0, 0}, {0, 1}, {max_integer, 99}},
-                    {"0.00 - max.99", {0, 0}, {max_integer, 99}, {0, 1}},
-                    {"2.05 - 2.05", {2, 5}, {2, 5}, {0, 0}},
-                    // Stored fractions above 99 count as their hundredths.
-                    {"1 frac 255 - 3.55", {1, 255}, {3, 55}, {0, 0}},
-                    {"0.00 - max frac 255 (-1.55)", {0, 0}, {max_integer, 255}, {16777214, 45}},
-                    {"max frac 255 - 0.00", {max_integer, 255}, {0, 0}, {1, 55}},
-                });
+    check_table(
+        intfloat_sub,
+        {
+            {"4.25 - 2.75", {4, 25}, make_value(2, 75), {1, 50}},
+            {"1.00 - 0.01", {1, 0}, make_value(0, 1), {0, 99}},
+            {"1.00 - 2.50 wraps", {1, 0}, make_value(2, 50), {16777214, 50}},
+            {"0.00 - 0.01 wraps", {0, 0}, make_value(0, 1), {max_integer, 99}},
+            {"0.00 - max.99", {0, 0}, make_value(max_integer, 99), {0, 1}},
+            {"2.05 - 2.05", {2, 5}, make_value(2, 5), {0, 0}},
+            // Stored fractions above 99 count as their hundredths.
+            {"1 frac 255 - 3.55", {1, 255}, make_value(3, 55), {0, 0}},
+            {"0.00 - max frac 255 (-1.55)", {0, 0}, make_value(max_integer, 255), {16777214, 45}},
+            {"max frac 255 - 0.00", {max_integer, 255}, make_value(0, 0), {1, 55}},
+        });
 }
 
 TEST(IntfloatCmp, OrdersByMeaningWithoutWrapping) {
