@@ -74,7 +74,7 @@ TEST(IntfloatToChars, ShortBufferGivesValueTooLargeAndWritesNothing) {
             const auto [end, ec] = intfloat_to_chars(buffer.data(), last, value);
             EXPECT_EQ(ec, std::errc::value_too_large);
             EXPECT_EQ(end, last);
-            EXPECT_EQ(std::count(buffer.begin(), buffer.end(), '#'), buffer.size());
+            EXPECT_TRUE(std::all_of(buffer.begin(), buffer.end(), [](char c) { return c == '#'; }));
         }
         // Exactly the text's length fits, and nothing past it is touched.
         std::array<char, intfloat_max_chars + 1> buffer{};
