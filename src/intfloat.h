@@ -130,7 +130,9 @@ constexpr int intfloat_mul(int value, int factor) noexcept {
 // 1.05 + 1 is 2.05; 16777215.05 + 1 is 0.05.
 constexpr int intfloat_inc(int value, int amount) noexcept {
     using namespace intfloat_detail;
-    return pack(bits(integer_field(value)) + bits(amount), bits(fraction_field(value)));
+    // amount << 8 lands on the integer field alone; what carries past bit 31
+    // is the integer's wrap modulo 2^24.
+    return to_int(bits(value) + (bits(amount) << 8));
 }
 
 // Subtracts amount from the integer field, modulo 2^24; the fraction is
@@ -138,7 +140,8 @@ constexpr int intfloat_inc(int value, int amount) noexcept {
 // fraction 5.
 constexpr int intfloat_dec(int value, int amount) noexcept {
     using namespace intfloat_detail;
-    return pack(bits(integer_field(value)) - bits(amount), bits(fraction_field(value)));
+    // As in intfloat_inc, the fraction's bits are never touched.
+    return to_int(bits(value) - (bits(amount) << 8));
 }
 
 // Rounds value to the nearest whole number, halves up, and returns it as a
