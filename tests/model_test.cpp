@@ -1,4 +1,4 @@
-// Holds the six operations against the 64-bit reference model, over every
+// Holds the operations against the 64-bit reference model, over every
 // fraction field at the boundary integers and over a seeded random run.
 
 #include <gtest/gtest.h>
