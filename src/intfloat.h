@@ -193,6 +193,297 @@ constexpr int intfloat_cmp(int a, int b) noexcept {
            static_cast<int>(hundredths(a) < hundredths(b));
 }
 
+// Money arithmetic: exact before its one rounding.
+//
+// Each value counts as its hundredths h = integer * 100 + fraction (a stored
+// fraction above 99 included), 0 .. 1677721755. The functions below each
+// define an exact rational number of hundredths x, round it once by the mode
+// given at the call to a whole number of hundredths H, and return the
+// canonical value of H modulo 100 * 2^24, wrapping as intfloat_add and
+// intfloat_sub wrap. Nothing goes through floating point, and no argument,
+// INT_MIN and INT_MAX included, is undefined behaviour: every intermediate
+// stays below 2^63.
+
+// How a result that falls between two hundredths is rounded, under the names
+// of Python's decimal and Java's RoundingMode. Any other value of the type
+// rounds as down.
+enum class intfloat_rounding {
+    down,       // toward zero
+    up,         // away from zero
+    half_up,    // to the nearest; a tie goes away from zero
+    half_down,  // to the nearest; a tie goes toward zero
+    half_even,  // to the nearest; a tie goes to the even hundredth
+    floor,      // toward minus infinity
+    ceiling,    // toward plus infinity
+};
+
+namespace intfloat_detail {
+
+using count_bits = unsigned long long;
+
+// n / d rounded by mode, for n >= 0 and d > 0, where negative says whether
+// the number rounded is -n / d: only floor and ceiling care. The remainder
+// is compared with what is left of the divisor, d - r, so 2r never has to
+// be formed; with r = 0 neither half rule goes away from zero, as d - r = d.
+constexpr count_bits round_quotient(count_bits n, count_bits d, intfloat_rounding mode,
+                                    bool negative) noexcept {
+    const count_bits q = n / d;
+    const count_bits r = n % d;
+    bool away = false;  // from zero, to the next hundredth
+    switch (mode) {
+        case intfloat_rounding::down:
+            break;
+        case intfloat_rounding::up:
+            away = r != 0;
+            break;
+        case intfloat_rounding::half_up:
+            away = r >= d - r;
+            break;
+        case intfloat_rounding::half_down:
+            away = r > d - r;
+            break;
+        case intfloat_rounding::half_even:
+            away = r > d - r || (r == d - r && (q & 1U) != 0);
+            break;
+        case intfloat_rounding::floor:
+            away = negative && r != 0;
+            break;
+        case intfloat_rounding::ceiling:
+            away = !negative && r != 0;
+            break;
+    }
+    return q + static_cast<count_bits>(away);
+}
+
+constexpr count_bits magnitude(long long x) noexcept {
+    // Negating in unsigned arithmetic: -LLONG_MIN is no long long.
+    return x < 0 ? 0 - static_cast<count_bits>(x) : static_cast<count_bits>(x);
+}
+
+// n / d rounded by mode, for any n with |n| < 2^62 and any d other than 0.
+constexpr long long round_ratio(long long n, long long d, intfloat_rounding mode) noexcept {
+    const bool negative = (n < 0) != (d < 0);
+    const count_bits q = round_quotient(magnitude(n), magnitude(d), mode, negative);
+    // q is at most |n| + 1, so it and its negation are long longs.
+    return negative ? -static_cast<long long>(q) : static_cast<long long>(q);
+}
+
+// The canonical value of a count of hundredths modulo 100 * 2^24; the
+// reduction is paid only by counts that are out of range.
+constexpr int from_count(count_bits count) noexcept {
+    return from_hundredths(
+        static_cast<word_bits>(count < hundredths_modulus ? count : count % hundredths_modulus));
+}
+
+// Whether a count of hundredths is a value as it stands: 0 .. 1677721599.
+constexpr bool is_exact_count(long long count) noexcept {
+    return count >= 0 && count < static_cast<long long>(hundredths_modulus);
+}
+
+constexpr long long mulv_count(int a, int b, intfloat_rounding mode) noexcept {
+    // Below 1677721755^2 < 2^62.
+    const count_bits product =
+        static_cast<count_bits>(hundredths(a)) * static_cast<count_bits>(hundredths(b));
+    return static_cast<long long>(round_quotient(product, 100, mode, false));
+}
+
+// b must not mean zero.
+constexpr long long divv_count(int a, int b, intfloat_rounding mode) noexcept {
+    // Below 100 * 1677721756 < 2^38.
+    const count_bits scaled = static_cast<count_bits>(hundredths(a)) * 100;
+    return static_cast<long long>(
+        round_quotient(scaled, static_cast<count_bits>(hundredths(b)), mode, false));
+}
+
+// denominator must not be 0.
+constexpr long long scale_count(int value, int numerator, int denominator,
+                                intfloat_rounding mode) noexcept {
+    // |h * numerator| <= 1677721755 * 2^31 < 2^62.
+    return round_ratio(static_cast<long long>(hundredths(value)) * numerator, denominator, mode);
+}
+
+// step must be 1 or more.
+constexpr long long quantize_count(int value, int step, intfloat_rounding mode) noexcept {
+    const auto whole_steps = round_quotient(static_cast<count_bits>(hundredths(value)),
+                                            static_cast<count_bits>(step), mode, false);
+    // At most h + step < 2^33.
+    return static_cast<long long>(whole_steps * static_cast<count_bits>(step));
+}
+
+}  // namespace intfloat_detail
+
+// The hundredths that value counts, integer * 100 + fraction: 0 ..
+// 1677721755. 12.34 is 1234; integer 1 with fraction 255 is 355.
+constexpr int intfloat_hundredths(int value) noexcept { return intfloat_detail::hundredths(value); }
+
+// The canonical value of count hundredths, count taken modulo 100 * 2^24 by
+// the mathematical modulo: 1234 is 12.34, -150 is 16777214.50 (as
+// intfloat_sub gives for -1.50), 1677721600 is 0.00. Takes every long long,
+// LLONG_MIN and LLONG_MAX included.
+constexpr int intfloat_from_hundredths(long long count) noexcept {
+    using namespace intfloat_detail;
+    if (count >= 0) {
+        return from_count(static_cast<count_bits>(count));
+    }
+    const count_bits below = magnitude(count) % hundredths_modulus;
+    return from_count(hundredths_modulus - below);
+}
+
+// a * b, exact, then rounded once to the hundredth by mode:
+// x = h(a) * h(b) / 100. 1.50 * 3.99 = 5.985 is 5.99 by half_up, up and
+// ceiling, and 5.98 by half_even, half_down, down and floor; 2.00 * 3.00 is
+// 6.00 in every mode. A product above 16777215.99 wraps modulo 2^24.
+constexpr int intfloat_mulv(int a, int b, intfloat_rounding mode) noexcept {
+    using namespace intfloat_detail;
+    return from_count(static_cast<count_bits>(mulv_count(a, b, mode)));
+}
+
+// a / b, exact, then rounded once to the hundredth by mode:
+// x = 100 * h(a) / h(b). 10.00 / 3.00 is 3.33 by half_up and 3.34 by up;
+// 1.00 / 8.00 = 0.125 is 0.12 by half_even and 0.13 by half_up. A quotient
+// above 16777215.99 wraps modulo 2^24. A b that means zero returns 0, as
+// intfloat_div by 0 does.
+constexpr int intfloat_divv(int a, int b, intfloat_rounding mode) noexcept {
+    using namespace intfloat_detail;
+    if (hundredths(b) == 0) {
+        return 0;
+    }
+    return from_count(static_cast<count_bits>(divv_count(a, b, mode)));
+}
+
+// value * numerator / denominator, exact, then rounded once to the
+// hundredth by mode: x = h(value) * numerator / denominator, a rate or a
+// ratio applied with one rounding. 8.25 % of 10.00,
+// intfloat_scale(10.00, 825, 10000, mode), is 0.83 by half_up and 0.82 by
+// half_even. A negative numerator or denominator gives a negative x, where
+// floor differs from down and ceiling from up; the rounded count then wraps
+// as intfloat_sub wraps: intfloat_scale(1.00, -3, 2, down) is -1.50, which
+// is 16777214.50. A denominator of 0 returns 0.
+constexpr int intfloat_scale(int value, int numerator, int denominator,
+                             intfloat_rounding mode) noexcept {
+    using namespace intfloat_detail;
+    if (denominator == 0) {
+        return 0;
+    }
+    return intfloat_from_hundredths(scale_count(value, numerator, denominator, mode));
+}
+
+// value rounded by mode to a whole multiple of step hundredths: the count
+// of steps h(value) / step is rounded, and the result is that many steps.
+// A step of 5 is cash rounding to 0.05: 12.37 is 12.35 by half_up, 12.38 is
+// 12.40. A step of 100 rounds to a whole number kept as a value: 2.50 is
+// 2.00 by half_even, 3.50 is 4.00. A step of 1 returns the canonical form
+// of value. A step below 1 returns 0. A result above 16777215.99 wraps
+// modulo 2^24.
+constexpr int intfloat_quantize(int value, int step, intfloat_rounding mode) noexcept {
+    using namespace intfloat_detail;
+    if (step < 1) {
+        return 0;
+    }
+    return from_count(static_cast<count_bits>(quantize_count(value, step, mode)));
+}
+
+// The index-th of count shares of total, for index 0 .. count - 1. The
+// shares differ by at most 0.01 and add up (by intfloat_add) to exactly the
+// canonical total: the first h(total) % count shares get the extra
+// hundredth. 100.00 in 3 is 33.34, 33.33, 33.33; 0.02 in 3 is 0.01, 0.01,
+// 0.00. A count below 1, or an index outside 0 .. count - 1, returns 0.
+constexpr int intfloat_share(int total, int count, int index) noexcept {
+    using namespace intfloat_detail;
+    if (count < 1 || index < 0 || index >= count) {
+        return 0;
+    }
+    // The canonical total: a count above the modulus is below twice it.
+    const word_bits whole = bits(hundredths(total)) % hundredths_modulus;
+    const word_bits parts = bits(count);
+    const word_bits extra = bits(index) < whole % parts ? 1U : 0U;
+    return from_hundredths(whole / parts + extra);
+}
+
+// Checked arithmetic, after C23's ckd_add: intfloat_ckd_NAME(result, ...)
+// stores in result exactly what intfloat_NAME(...) returns, and returns
+// true exactly when that is not the exact result:
+//  - set, inc and dec: when the exact whole number (n, or integer field +-
+//    amount) lies outside 0 .. 16777215;
+//  - add, sub, mul, mulv, divv, scale and quantize: when the exact count of
+//    hundredths (for the last four, the count after their one rounding; for
+//    mul, h * factor) lies outside 0 .. 1677721599;
+//  - div: when the truncated quotient h / divisor is negative;
+//  - and whenever a divisor, a b that means zero, a denominator or a step
+//    makes the plain function return 0 as its stand-in for no result.
+// So intfloat_ckd_mulv(r, 5000.00, 5000.00, half_up) is true, and
+// intfloat_ckd_sub(r, 1.00, 2.50) is true with r = 16777214.50.
+
+constexpr bool intfloat_ckd_set(int& result, int n) noexcept {
+    result = intfloat_set(n);
+    return n < 0 || n > 16777215;
+}
+
+constexpr bool intfloat_ckd_inc(int& result, int value, int amount) noexcept {
+    using namespace intfloat_detail;
+    result = intfloat_inc(value, amount);
+    const long long whole = static_cast<long long>(integer_field(value)) + amount;
+    return whole < 0 || whole > 16777215;
+}
+
+constexpr bool intfloat_ckd_dec(int& result, int value, int amount) noexcept {
+    using namespace intfloat_detail;
+    result = intfloat_dec(value, amount);
+    const long long whole = static_cast<long long>(integer_field(value)) - amount;
+    return whole < 0 || whole > 16777215;
+}
+
+constexpr bool intfloat_ckd_add(int& result, int a, int b) noexcept {
+    using namespace intfloat_detail;
+    result = intfloat_add(a, b);
+    return !is_exact_count(static_cast<long long>(hundredths(a)) + hundredths(b));
+}
+
+constexpr bool intfloat_ckd_sub(int& result, int a, int b) noexcept {
+    using namespace intfloat_detail;
+    result = intfloat_sub(a, b);
+    return !is_exact_count(static_cast<long long>(hundredths(a)) - hundredths(b));
+}
+
+constexpr bool intfloat_ckd_mul(int& result, int value, int factor) noexcept {
+    using namespace intfloat_detail;
+    result = intfloat_mul(value, factor);
+    return !is_exact_count(static_cast<long long>(hundredths(value)) * factor);
+}
+
+constexpr bool intfloat_ckd_div(int& result, int value, int divisor) noexcept {
+    using namespace intfloat_detail;
+    result = intfloat_div(value, divisor);
+    return divisor == 0 || hundredths(value) / divisor < 0;
+}
+
+constexpr bool intfloat_ckd_mulv(int& result, int a, int b, intfloat_rounding mode) noexcept {
+    using namespace intfloat_detail;
+    const long long count = mulv_count(a, b, mode);
+    result = from_count(static_cast<count_bits>(count));
+    return !is_exact_count(count);
+}
+
+constexpr bool intfloat_ckd_divv(int& result, int a, int b, intfloat_rounding mode) noexcept {
+    using namespace intfloat_detail;
+    result = intfloat_divv(a, b, mode);
+    return hundredths(b) == 0 || !is_exact_count(divv_count(a, b, mode));
+}
+
+constexpr bool intfloat_ckd_scale(int& result, int value, int numerator, int denominator,
+                                  intfloat_rounding mode) noexcept {
+    using namespace intfloat_detail;
+    result = intfloat_scale(value, numerator, denominator, mode);
+    return denominator == 0 || !is_exact_count(scale_count(value, numerator, denominator, mode));
+}
+
+constexpr bool intfloat_ckd_quantize(int& result, int value, int step,
+                                     intfloat_rounding mode) noexcept {
+    using namespace intfloat_detail;
+    result = intfloat_quantize(value, step, mode);
+    return step < 1 || !is_exact_count(quantize_count(value, step, mode));
+}
+
 // The longest text intfloat_to_chars writes: "16777217.55".
 inline constexpr int intfloat_max_chars = 11;
 
