@@ -39,6 +39,61 @@ int write(wide integer, wide fraction) {
 
 wide hundredths(Value v) { return v.integer * 100 + v.fraction; }
 
+constexpr wide count_modulus = 100 * two_to_24;
+
+int canonical(wide count) {
+    const wide residue = modulo(count, count_modulus);
+    return write(residue / 100, residue % 100);
+}
+
+bool is_value_count(wide count) { return count >= 0 && count < count_modulus; }
+
+// n / d for d != 0 and |n| < 2^62, rounded by mode: from the floor and the
+// distance above it, 2 * (n - floor * d) against d.
+wide rounded(wide n, wide d, intfloat_rounding mode) {
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    const wide below = n / d - ((n % d != 0 && n < 0) ? 1 : 0);
+    const wide above = below + 1;
+    const wide twice_excess = 2 * (n - below * d);
+    if (twice_excess == 0) {
+        return below;
+    }
+    const wide toward_zero = n < 0 ? above : below;
+    const wide away_from_zero = n < 0 ? below : above;
+    switch (mode) {
+        case intfloat_rounding::down:
+            return toward_zero;
+        case intfloat_rounding::up:
+            return away_from_zero;
+        case intfloat_rounding::floor:
+            return below;
+        case intfloat_rounding::ceiling:
+            return above;
+        case intfloat_rounding::half_up:
+        case intfloat_rounding::half_down:
+        case intfloat_rounding::half_even:
+            break;
+    }
+    if (twice_excess != d) {
+        return twice_excess < d ? below : above;
+    }
+    if (mode == intfloat_rounding::half_up) {
+        return away_from_zero;
+    }
+    if (mode == intfloat_rounding::half_down) {
+        return toward_zero;
+    }
+    return below % 2 == 0 ? below : above;
+}
+
+// The result of a count, flagged when the count is no value.
+Checked of_count(wide count) { return {canonical(count), !is_value_count(count)}; }
+
+Checked no_result() { return {0, true}; }
+
 }  // namespace
 
 int set(int n) { return write(n, 0); }
@@ -89,6 +144,76 @@ int sub(int a, int b) {
 int cmp(int a, int b) {
     const wide difference = hundredths(read(a)) - hundredths(read(b));
     return difference < 0 ? -1 : difference > 0 ? 1 : 0;
+}
+
+int hundredths(int value) { return static_cast<int>(hundredths(read(value))); }
+
+int from_hundredths(long long count) {
+    // modulo() would overflow on the extremes: reduce once first.
+    return canonical(count % count_modulus);
+}
+
+int share(int total, int count, int index) {
+    if (count < 1 || index < 0 || index >= count) {
+        return 0;
+    }
+    // The shares are the quotient, and the remainder handed out a hundredth
+    // at a time from the first share on.
+    const wide whole = modulo(hundredths(read(total)), count_modulus);
+    return canonical(whole / count + (index < whole % count ? 1 : 0));
+}
+
+Checked ckd_set(int n) { return {set(n), n < 0 || n >= two_to_24}; }
+
+Checked ckd_div(int value, int divisor) {
+    if (divisor == 0) {
+        return no_result();
+    }
+    return {div(value, divisor), hundredths(read(value)) / divisor < 0};
+}
+
+Checked ckd_mul(int value, int factor) {
+    return {mul(value, factor), !is_value_count(hundredths(read(value)) * factor)};
+}
+
+Checked ckd_inc(int value, int amount) {
+    const wide whole = read(value).integer + amount;
+    return {inc(value, amount), whole < 0 || whole >= two_to_24};
+}
+
+Checked ckd_dec(int value, int amount) {
+    const wide whole = read(value).integer - amount;
+    return {dec(value, amount), whole < 0 || whole >= two_to_24};
+}
+
+Checked ckd_add(int a, int b) { return of_count(hundredths(read(a)) + hundredths(read(b))); }
+
+Checked ckd_sub(int a, int b) { return of_count(hundredths(read(a)) - hundredths(read(b))); }
+
+Checked ckd_mulv(int a, int b, intfloat_rounding mode) {
+    return of_count(rounded(hundredths(read(a)) * hundredths(read(b)), 100, mode));
+}
+
+Checked ckd_divv(int a, int b, intfloat_rounding mode) {
+    const wide divisor = hundredths(read(b));
+    if (divisor == 0) {
+        return no_result();
+    }
+    return of_count(rounded(100 * hundredths(read(a)), divisor, mode));
+}
+
+Checked ckd_scale(int value, int numerator, int denominator, intfloat_rounding mode) {
+    if (denominator == 0) {
+        return no_result();
+    }
+    return of_count(rounded(hundredths(read(value)) * numerator, denominator, mode));
+}
+
+Checked ckd_quantize(int value, int step, intfloat_rounding mode) {
+    if (step < 1) {
+        return no_result();
+    }
+    return of_count(step * rounded(hundredths(read(value)), step, mode));
 }
 
 }  // namespace model

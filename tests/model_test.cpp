@@ -6,40 +6,17 @@
 #include <climits>
 #include <cstdint>
 #include <random>
-#include <sstream>
-#include <string>
 #include <vector>
 
 #include "fields.h"
 #include "intfloat.h"
+#include "mismatches.h"
 #include "model.h"
 
 namespace {
 
 using test::make_value;
-
-// Counts disagreements and describes the first, so a broken operation
-// reports one readable case rather than millions of lines.
-class Mismatches {
-public:
-    void check(const char* operation, int value, int argument, int got, int want) {
-        if (got == want) {
-            return;
-        }
-        if (count_++ == 0) {
-            std::ostringstream out;
-            out << operation << "(" << value << ", " << argument << ") gave " << got
-                << ", the model " << want;
-            first_ = out.str();
-        }
-    }
-    long count() const { return count_; }
-    const std::string& first() const { return first_; }
-
-private:
-    long count_ = 0;
-    std::string first_;
-};
+using test::Mismatches;
 
 // Every operation on one pair; the second argument is the divisor, factor,
 // amount, or (for intfloat_set) the whole number itself.

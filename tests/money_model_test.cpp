@@ -1,0 +1,178 @@
+// Holds the money arithmetic and every checked twin against the 64-bit
+// reference model, in every rounding mode: over boundary words and
+// arguments, and over a seeded random run. For a checked twin both the
+// result and the flag must agree.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fields.h"
+#include "intfloat.h"
+#include "mismatches.h"
+#include "model.h"
+#include "rounding.h"
+
+namespace {
+
+using test::all_modes;
+using test::make_value;
+using test::Mismatches;
+
+// The plain function's result, and the checked twin's result and flag,
+// against the model.
+template <typename Checked>
+void check_twin(Mismatches& m, const char* name, std::initializer_list<long long> arguments,
+                int plain, Checked checked, model::Checked want) {
+    int result = 0;
+    const bool overflow = checked(result);
+    // The names are built only for a disagreement: millions of calls agree.
+    if (plain != want.result || result != want.result || overflow != want.overflow) {
+        m.check(std::string("intfloat_") + name, arguments, plain, want.result);
+        m.check(std::string("intfloat_ckd_") + name + " result", arguments, result, want.result);
+        m.check(std::string("intfloat_ckd_") + name + " flag", arguments, overflow, want.overflow);
+    }
+}
+
+// The operations with a plain integer, and the sums of two values.
+void check_operation_twins(Mismatches& m, int value, int argument, int other) {
+    check_twin(
+        m, "set", {argument}, intfloat_set(argument),
+        [&](int& r) { return intfloat_ckd_set(r, argument); }, model::ckd_set(argument));
+    check_twin(
+        m, "div", {value, argument}, intfloat_div(value, argument),
+        [&](int& r) { return intfloat_ckd_div(r, value, argument); },
+        model::ckd_div(value, argument));
+    check_twin(
+        m, "mul", {value, argument}, intfloat_mul(value, argument),
+        [&](int& r) { return intfloat_ckd_mul(r, value, argument); },
+        model::ckd_mul(value, argument));
+    check_twin(
+        m, "inc", {value, argument}, intfloat_inc(value, argument),
+        [&](int& r) { return intfloat_ckd_inc(r, value, argument); },
+        model::ckd_inc(value, argument));
+    check_twin(
+        m, "dec", {value, argument}, intfloat_dec(value, argument),
+        [&](int& r) { return intfloat_ckd_dec(r, value, argument); },
+        model::ckd_dec(value, argument));
+    check_twin(
+        m, "add", {value, other}, intfloat_add(value, other),
+        [&](int& r) { return intfloat_ckd_add(r, value, other); }, model::ckd_add(value, other));
+    check_twin(
+        m, "sub", {value, other}, intfloat_sub(value, other),
+        [&](int& r) { return intfloat_ckd_sub(r, value, other); }, model::ckd_sub(value, other));
+}
+
+// The money functions on values a and b, ratio n / d and step n, in every
+// mode.
+void check_money(Mismatches& m, int a, int b, int n, int d) {
+    m.check("intfloat_hundredths", {a}, intfloat_hundredths(a), model::hundredths(a));
+    for (const intfloat_rounding mode : all_modes) {
+        const auto mode_number = static_cast<long long>(mode);
+        check_twin(
+            m, "mulv", {a, b, mode_number}, intfloat_mulv(a, b, mode),
+            [&](int& r) { return intfloat_ckd_mulv(r, a, b, mode); }, model::ckd_mulv(a, b, mode));
+        check_twin(
+            m, "divv", {a, b, mode_number}, intfloat_divv(a, b, mode),
+            [&](int& r) { return intfloat_ckd_divv(r, a, b, mode); }, model::ckd_divv(a, b, mode));
+        check_twin(
+            m, "scale", {a, n, d, mode_number}, intfloat_scale(a, n, d, mode),
+            [&](int& r) { return intfloat_ckd_scale(r, a, n, d, mode); },
+            model::ckd_scale(a, n, d, mode));
+        check_twin(
+            m, "quantize", {a, n, mode_number}, intfloat_quantize(a, n, mode),
+            [&](int& r) { return intfloat_ckd_quantize(r, a, n, mode); },
+            model::ckd_quantize(a, n, mode));
+    }
+}
+
+std::vector<int> boundary_words() {
+    const int integers[] = {0, 1, 2, 99, 100, 40960, 8388607, 8388608, 16777214, 16777215};
+    const int fractions[] = {0, 1, 49, 50, 51, 99, 100, 155, 255};
+    std::vector<int> words = {INT_MIN, INT_MAX};
+    for (const int integer : integers) {
+        for (const int fraction : fractions) {
+            words.push_back(make_value(integer, fraction));
+        }
+    }
+    return words;
+}
+
+constexpr int boundary_arguments[] = {
+    0,    1,     -1,       2,        -2,        3,       -3,      5,           100,
+    -100, 10000, 16777215, 16777216, -16777216, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1};
+
+TEST(MoneyAgainstModel, BoundaryWordsAndArguments) {
+    const std::vector<int> words = boundary_words();
+    Mismatches m;
+    for (const int a : words) {
+        for (const int b : words) {
+            check_money(m, a, b, 1, 1);
+        }
+        for (const int n : boundary_arguments) {
+            for (const int d : boundary_arguments) {
+                check_money(m, a, a, n, d);
+            }
+            check_operation_twins(m, a, n, a);
+        }
+    }
+    EXPECT_EQ(m.count(), 0) << m.first();
+}
+
+// Whole numbers of every kind: small ones, where ratios and steps leave
+// remainders and ties; any 32-bit one; and the two extremes.
+int random_argument(std::mt19937& generator) {
+    switch (generator() % 8) {
+        case 0:
+            return INT_MIN;
+        case 1:
+            return INT_MAX;
+        case 2:
+        case 3:
+        case 4:
+            return static_cast<int>(generator());
+        default:
+            return std::uniform_int_distribution<int>(-1000, 1000)(generator);
+    }
+}
+
+TEST(MoneyAgainstModel, SeededRandomInputs) {
+    std::mt19937 generator(20261223U);
+    Mismatches m;
+    for (int i = 0; i < 1'000'000; ++i) {
+        const auto a = static_cast<int>(generator());
+        const auto b = static_cast<int>(generator());
+        check_money(m, a, b, random_argument(generator), random_argument(generator));
+        check_operation_twins(m, a, random_argument(generator), b);
+    }
+    EXPECT_EQ(m.count(), 0) << m.first();
+}
+
+TEST(MoneyAgainstModel, SharesAndCountsOfHundredths) {
+    std::mt19937 generator(20261224U);
+    std::uniform_int_distribution<int> count(-2, 1000);
+    std::uniform_int_distribution<long long> any_count(LLONG_MIN, LLONG_MAX);
+    Mismatches m;
+    for (const long long c : {LLONG_MIN, LLONG_MIN + 1, -1677721601LL, -1677721600LL, -1LL, 0LL,
+                              1677721599LL, 1677721600LL, LLONG_MAX}) {
+        m.check("intfloat_from_hundredths", {c}, intfloat_from_hundredths(c),
+                model::from_hundredths(c));
+    }
+    for (int i = 0; i < 1'000'000; ++i) {
+        const auto total = static_cast<int>(generator());
+        const int parts = count(generator);
+        const int index = std::uniform_int_distribution<int>(-1, std::max(parts, 0))(generator);
+        m.check("intfloat_share", {total, parts, index}, intfloat_share(total, parts, index),
+                model::share(total, parts, index));
+        const long long c = any_count(generator) >> (generator() % 64);
+        m.check("intfloat_from_hundredths", {c}, intfloat_from_hundredths(c),
+                model::from_hundredths(c));
+    }
+    EXPECT_EQ(m.count(), 0) << m.first();
+}
+
+}  // namespace
