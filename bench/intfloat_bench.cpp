@@ -76,6 +76,34 @@ Inputs make_inputs(int max_fraction) {
     return in;
 }
 
+// Money: prices and quantities whose products, quotients and rates stay
+// below 16777215.99, as a till's do, each also as a double.
+struct MoneyInputs {
+    std::vector<int> prices;      // 0.00 .. 9999.99
+    std::vector<int> quantities;  // 0.01 .. 99.99, never zero
+    std::vector<double> price_doubles;
+    std::vector<double> quantity_doubles;
+    std::vector<int> rates;  // per ten thousand: 0.00 % .. 99.99 %
+};
+
+MoneyInputs make_money_inputs() {
+    std::mt19937 generator(24680U);
+    std::uniform_int_distribution<int> price(0, 999999);
+    std::uniform_int_distribution<int> quantity(1, 9999);
+    std::uniform_int_distribution<int> rate(0, 9999);
+    MoneyInputs in;
+    for (std::size_t i = 0; i < element_count; ++i) {
+        const int p = price(generator);
+        const int q = quantity(generator);
+        in.prices.push_back(intfloat_set(p / 100) | (p % 100));
+        in.quantities.push_back(intfloat_set(q / 100) | (q % 100));
+        in.price_doubles.push_back(p / 100.0);
+        in.quantity_doubles.push_back(q / 100.0);
+        in.rates.push_back(rate(generator));
+    }
+    return in;
+}
+
 const Inputs& canonical_inputs() {
     static const Inputs in = make_inputs(99);
     return in;
@@ -179,6 +207,90 @@ void over_texts_read(benchmark::State& state, Read read) {
         }
     }
     report_time_per_call(state);
+}
+
+// A value's hundredths and a count of hundredths below 100 * 2^24 packed
+// as a value, as a user writes them by hand.
+long long hand_hundredths(int word) {
+    const auto bits = static_cast<std::uint32_t>(word);
+    return static_cast<long long>((bits >> 8) * 100 + (bits & 0xFFU));
+}
+int pack_hundredths(long long count) {
+    const auto c = static_cast<std::uint32_t>(count);
+    return static_cast<int>(((c / 100) << 8) | (c % 100));
+}
+
+void register_money() {
+    static const MoneyInputs in = make_money_inputs();
+    using benchmark::RegisterBenchmark;
+    using State = benchmark::State;
+    using rounding = intfloat_rounding;
+
+    RegisterBenchmark("mulv/intfloat/half_up", [](State& s) {
+        over_pairs(s, in.prices, in.quantities,
+                   [](int a, int b) { return intfloat_mulv(a, b, rounding::half_up); });
+    });
+    RegisterBenchmark("mulv/intfloat/half_even", [](State& s) {
+        over_pairs(s, in.prices, in.quantities,
+                   [](int a, int b) { return intfloat_mulv(a, b, rounding::half_even); });
+    });
+    RegisterBenchmark("mulv/hand_int64", [](State& s) {
+        over_pairs(s, in.prices, in.quantities, [](int a, int b) {
+            return pack_hundredths((hand_hundredths(a) * hand_hundredths(b) + 50) / 100);
+        });
+    });
+    RegisterBenchmark("mulv/hand_double", [](State& s) {
+        over_pairs(s, in.price_doubles, in.quantity_doubles,
+                   [](double a, double b) { return pack_hundredths(std::llround(a * b * 100)); });
+    });
+
+    RegisterBenchmark("divv/intfloat/half_up", [](State& s) {
+        over_pairs(s, in.prices, in.quantities,
+                   [](int a, int b) { return intfloat_divv(a, b, rounding::half_up); });
+    });
+    RegisterBenchmark("divv/intfloat/half_even", [](State& s) {
+        over_pairs(s, in.prices, in.quantities,
+                   [](int a, int b) { return intfloat_divv(a, b, rounding::half_even); });
+    });
+    RegisterBenchmark("divv/bare_int64_division", [](State& s) {
+        over_pairs(s, in.prices, in.quantities,
+                   [](int a, int b) { return hand_hundredths(a) * 100 / hand_hundredths(b); });
+    });
+    RegisterBenchmark("divv/hand_double", [](State& s) {
+        over_pairs(s, in.price_doubles, in.quantity_doubles,
+                   [](double a, double b) { return pack_hundredths(std::llround(a / b * 100)); });
+    });
+
+    // A rate in ten-thousandths, the denominator a constant at the call.
+    RegisterBenchmark("scale/intfloat/half_up", [](State& s) {
+        over_pairs(s, in.prices, in.rates,
+                   [](int v, int r) { return intfloat_scale(v, r, 10000, rounding::half_up); });
+    });
+    RegisterBenchmark("scale/intfloat/half_even", [](State& s) {
+        over_pairs(s, in.prices, in.rates,
+                   [](int v, int r) { return intfloat_scale(v, r, 10000, rounding::half_even); });
+    });
+    RegisterBenchmark("scale/hand_int64", [](State& s) {
+        over_pairs(s, in.prices, in.rates, [](int v, int r) {
+            return pack_hundredths((hand_hundredths(v) * r + 5000) / 10000);
+        });
+    });
+    RegisterBenchmark("scale/hand_double", [](State& s) {
+        over_pairs(s, in.price_doubles, in.rates,
+                   [](double x, int r) { return pack_hundredths(std::llround(x * r / 100)); });
+    });
+
+    RegisterBenchmark("quantize/intfloat/half_up", [](State& s) {
+        over_values(s, in.prices, [](int v) { return intfloat_quantize(v, 5, rounding::half_up); });
+    });
+    RegisterBenchmark("quantize/hand_int64", [](State& s) {
+        over_values(s, in.prices,
+                    [](int v) { return pack_hundredths((hand_hundredths(v) + 2) / 5 * 5); });
+    });
+    RegisterBenchmark("quantize/hand_double", [](State& s) {
+        over_values(s, in.price_doubles,
+                    [](double x) { return pack_hundredths(std::llround(x * 20) * 5); });
+    });
 }
 
 void register_text() {
@@ -299,6 +411,7 @@ void register_all() {
 
     register_operations(canonical_inputs(), "canonical");
     register_operations(any_inputs(), "any");
+    register_money();
     register_text();
 }
 
@@ -342,6 +455,12 @@ constexpr Target targets[] = {
     {"rnd/intfloat/canonical", "rnd/hundredths/canonical", 1.5},
     {"div/intfloat/canonical", "div/bare_int_division/canonical", 1.35},
     {"div/intfloat/any", "div/bare_int_division/any", 2.0},
+    {"mulv/intfloat/half_up", "mulv/hand_int64", 1.5},
+    {"mulv/intfloat/half_even", "mulv/hand_int64", 1.5},
+    {"divv/intfloat/half_up", "divv/bare_int64_division", 1.5},
+    {"divv/intfloat/half_even", "divv/bare_int64_division", 1.5},
+    {"scale/intfloat/half_up", "scale/hand_int64", 1.5},
+    {"scale/intfloat/half_even", "scale/hand_int64", 1.5},
     {"to_chars/intfloat", "to_chars/snprintf", 1 / 10.0},
     {"to_chars/intfloat", "to_chars/double", 1 / 8.0},
     {"from_chars/intfloat", "from_chars/strtod", 1 / 6.0},

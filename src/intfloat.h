@@ -222,37 +222,36 @@ namespace intfloat_detail {
 using count_bits = unsigned long long;
 
 // n / d rounded by mode, for n >= 0 and d > 0, where negative says whether
-// the number rounded is -n / d: only floor and ceiling care. The remainder
-// is compared with what is left of the divisor, d - r, so 2r never has to
-// be formed; with r = 0 neither half rule goes away from zero, as d - r = d.
+// the number rounded is -n / d: only floor and ceiling care. Each mode is
+// one truncating division of n moved up first: by d - 1 to round up, by
+// half of d to round halves up, by half of d - 1 to round halves down.
+// n stays below 2^62 and d below 2^32, so the sums never overflow.
 constexpr count_bits round_quotient(count_bits n, count_bits d, intfloat_rounding mode,
                                     bool negative) noexcept {
-    const count_bits q = n / d;
-    const count_bits r = n % d;
-    bool away = false;  // from zero, to the next hundredth
     switch (mode) {
         case intfloat_rounding::down:
             break;
         case intfloat_rounding::up:
-            away = r != 0;
-            break;
+            return (n + d - 1) / d;
         case intfloat_rounding::half_up:
-            away = r >= d - r;
-            break;
+            return (n + d / 2) / d;
         case intfloat_rounding::half_down:
-            away = r > d - r;
-            break;
-        case intfloat_rounding::half_even:
-            away = r > d - r || (r == d - r && (q & 1U) != 0);
-            break;
+            return (n + (d - 1) / 2) / d;
+        case intfloat_rounding::half_even: {
+            const count_bits moved = n + d / 2;
+            const count_bits q = moved / d;
+            // A tie, a remainder of exactly d / 2 for an even d, is what
+            // lands moved on a multiple of d; halves up then made it odd
+            // only if the even neighbour is one below.
+            const bool tie_to_odd = d % 2 == 0 && moved == q * d && q % 2 != 0;
+            return q - static_cast<count_bits>(tie_to_odd);
+        }
         case intfloat_rounding::floor:
-            away = negative && r != 0;
-            break;
+            return negative ? (n + d - 1) / d : n / d;
         case intfloat_rounding::ceiling:
-            away = !negative && r != 0;
-            break;
+            return negative ? n / d : (n + d - 1) / d;
     }
-    return q + static_cast<count_bits>(away);
+    return n / d;
 }
 
 constexpr count_bits magnitude(long long x) noexcept {
