@@ -213,7 +213,7 @@ void over_texts_read(benchmark::State& state, Read read) {
 // as a value, as a user writes them by hand.
 long long hand_hundredths(int word) {
     const auto bits = static_cast<std::uint32_t>(word);
-    return static_cast<long long>((bits >> 8) * 100 + (bits & 0xFFU));
+    return static_cast<long long>(bits >> 8) * 100 + static_cast<long long>(bits & 0xFFU);
 }
 int pack_hundredths(long long count) {
     const auto c = static_cast<std::uint32_t>(count);

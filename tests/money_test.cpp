@@ -295,6 +295,16 @@ TEST(MoneyArithmetic, NoDivisorDenominatorOrStepGivesZeroAndTheFlag) {
     }
 }
 
+TEST(MoneyArithmetic, AModeOutsideTheEnumerationRoundsDown) {
+    const auto unnamed = static_cast<intfloat_rounding>(7);
+    const int a = make_value(1, 50);
+    const int b = make_value(3, 99);
+    EXPECT_EQ(intfloat_mulv(a, b, unnamed), intfloat_mulv(a, b, intfloat_rounding::down));
+    EXPECT_EQ(intfloat_divv(b, a, unnamed), intfloat_divv(b, a, intfloat_rounding::down));
+    EXPECT_EQ(intfloat_scale(a, -1, 7, unnamed), intfloat_scale(a, -1, 7, intfloat_rounding::down));
+    EXPECT_EQ(intfloat_quantize(b, 5, unnamed), intfloat_quantize(b, 5, intfloat_rounding::down));
+}
+
 TEST(IntfloatHundredths, CountsAndRebuildsCanonicalValues) {
     EXPECT_EQ(intfloat_hundredths(make_value(12, 34)), 1234);
     EXPECT_EQ(intfloat_hundredths(make_value(1, 255)), 355);
