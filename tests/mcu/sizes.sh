@@ -15,10 +15,10 @@ for core in cortex-m0plus cortex-m4; do
         --toolchain "$top/cmake/toolchains/$core.cmake" >/dev/null
     cmake --build "$build" >/dev/null
     library=$build/intfloat/libintfloat.a
-    echo "== $core: bytes of each library symbol"
+    echo "$core: bytes of each library symbol"
     arm-none-eabi-nm --size-sort --radix=d -C "$library" | awk 'NF >= 3 { $1 = $1 + 0; print "  " $0 }'
     : >"$build/helpers.txt"
-    echo "== $core: what each library function calls outside the library"
+    echo "$core: what each library function calls outside the library"
     # Calls and tail calls in the disassembly, whose target is a symbol of
     # its own (a branch inside a function shows as <function+0x...>).
     arm-none-eabi-objdump -d -C "$library" | awk -v targets="$build/helpers.txt" '
@@ -30,7 +30,7 @@ for core in cortex-m0plus cortex-m4; do
             print target >targets
         }
         END { for (f in calls) print "  " f calls[f] }' | sort
-    echo "== $core: bytes of the runtime code this brings in, by object in the link map"
+    echo "$core: bytes of the runtime code this brings in, by object in the link map"
     # In the map an input section line (.text, address, size, file) is
     # followed by the symbols it defines; "Archive member included" names the
     # objects that a helper's own object pulled in after it.
