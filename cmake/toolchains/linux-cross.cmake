@@ -10,6 +10,7 @@
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${intfloat_cross_processor})
 
+# C as well as C++: GoogleTest's project enables both.
 set(CMAKE_C_COMPILER ${intfloat_cross_triplet}-gcc)
 set(CMAKE_CXX_COMPILER ${intfloat_cross_triplet}-g++)
 
