@@ -1,5 +1,6 @@
-# Installs the header, the static library, the program, a CMake package
-# (find_package(intfloat) gives intfloat::intfloat) and a pkg-config file.
+# Installs the header, the static library, the program (when it is built), a
+# CMake package (find_package(intfloat) gives intfloat::intfloat) and a
+# pkg-config file.
 include(CMakePackageConfigHelpers)
 
 set(intfloat_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/intfloat)
@@ -8,7 +9,9 @@ set(intfloat_pkgconfig_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 install(TARGETS intfloat EXPORT intfloatTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(TARGETS intfloat-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET intfloat-demo)
+    install(TARGETS intfloat-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 install(EXPORT intfloatTargets
     NAMESPACE intfloat::

@@ -1,13 +1,17 @@
 #!/bin/sh
 # Runs intfloat-demo as a process and checks what it writes and returns.
-# Usage: demo_test.sh DEMO CASE, where CASE is one of
+# Usage: demo_test.sh CASE DEMO..., where DEMO... runs the program (an
+# emulator's command line may come first) and CASE is one of
 #   report      stdout is the six-line report byte for byte, exit status 0
 #   arguments   the same, with arguments given (they are ignored)
 #   full-disk   stdout on /dev/full: exit status 1 and the reason on stderr
 #   closed      stdout closed: exit status 1 and the reason on stderr
+# and full-disk or closed followed by -line-buffered or -unbuffered, the same
+# with stdout's buffering set by stdbuf, so that the write itself fails
+# rather than the final flush.
 set -u
-demo=$1
-case_name=$2
+case_name=$1
+shift
 
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
@@ -26,7 +30,7 @@ printf '%s\n' \
     ' rounded result = 178 ' >"$work/expected"
 
 expect_report() {
-    "$demo" "$@" >"$work/out" 2>"$work/err"
+    "$@" >"$work/out" 2>"$work/err"
     status=$?
     [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
     cmp "$work/expected" "$work/out" || fail "report differs: $(od -c "$work/out" | head -20)"
@@ -41,15 +45,39 @@ expect_write_failure() {
     cmp "$work/want_err" "$work/err" || fail "stderr was: $(cat "$work/err")"
 }
 
+# stdbuf works by preloading a library; GCC's AddressSanitizer runtime would
+# refuse to start behind it, although that library only sets the buffering.
+buffered() {
+    mode=$1
+    shift
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 stdbuf "-o$mode" "$@"
+}
+
 case $case_name in
-report) expect_report ;;
-arguments) expect_report 42 --help -x "two words" ;;
+report) expect_report "$@" ;;
+arguments) expect_report "$@" 42 --help -x "two words" ;;
 full-disk)
-    "$demo" >/dev/full 2>"$work/err"
+    "$@" >/dev/full 2>"$work/err"
+    expect_write_failure 'No space left on device' $?
+    ;;
+full-disk-line-buffered)
+    buffered L "$@" >/dev/full 2>"$work/err"
+    expect_write_failure 'No space left on device' $?
+    ;;
+full-disk-unbuffered)
+    buffered 0 "$@" >/dev/full 2>"$work/err"
     expect_write_failure 'No space left on device' $?
     ;;
 closed)
-    "$demo" >&- 2>"$work/err"
+    "$@" >&- 2>"$work/err"
+    expect_write_failure 'Bad file descriptor' $?
+    ;;
+closed-line-buffered)
+    buffered L "$@" >&- 2>"$work/err"
+    expect_write_failure 'Bad file descriptor' $?
+    ;;
+closed-unbuffered)
+    buffered 0 "$@" >&- 2>"$work/err"
     expect_write_failure 'Bad file descriptor' $?
     ;;
 *) fail "unknown case" ;;

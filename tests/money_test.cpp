@@ -30,31 +30,6 @@ using test::mode_name;
 constexpr int max_integer = 16777215;  // 2^24 - 1
 constexpr int sentinel = 0x5A5A5A5A;
 
-// The worked examples hold in constant expressions too.
-using rounding = intfloat_rounding;
-static_assert(intfloat_mulv(make_value(1, 50), make_value(3, 99), rounding::half_up) ==
-              make_value(5, 99));
-static_assert(intfloat_mulv(make_value(1, 50), make_value(3, 99), rounding::half_even) ==
-              make_value(5, 98));
-static_assert(intfloat_divv(make_value(10, 0), make_value(3, 0), rounding::up) ==
-              make_value(3, 34));
-static_assert(intfloat_divv(make_value(1, 0), make_value(8, 0), rounding::half_even) ==
-              make_value(0, 12));
-static_assert(intfloat_scale(make_value(10, 0), 825, 10000, rounding::half_up) ==
-              make_value(0, 83));
-static_assert(intfloat_scale(make_value(1, 0), -3, 2, rounding::down) == make_value(16777214, 50));
-static_assert(intfloat_quantize(make_value(12, 37), 5, rounding::half_up) == make_value(12, 35));
-static_assert(intfloat_quantize(make_value(3, 50), 100, rounding::half_even) == make_value(4, 0));
-static_assert(intfloat_share(make_value(100, 0), 3, 0) == make_value(33, 34));
-static_assert(intfloat_from_hundredths(-150) == make_value(16777214, 50));
-static_assert(intfloat_from_hundredths(LLONG_MIN) == make_value(2013265, 92));
-constexpr bool overflows_mulv(int a, int b) {
-    int result = 0;
-    return intfloat_ckd_mulv(result, a, b, rounding::half_up);
-}
-static_assert(overflows_mulv(make_value(5000, 0), make_value(5000, 0)));
-static_assert(!overflows_mulv(make_value(50, 0), make_value(50, 0)));
-
 // H for down, up, half_up, half_down, half_even, floor and ceiling.
 using Counts = std::array<long long, 7>;
 

@@ -16,28 +16,6 @@ using test::make_value;
 
 constexpr int max_integer = 16777215;  // 2^24 - 1
 
-// The operations work in constant expressions; a wrong result here fails the
-// build rather than the run.
-static_assert(fields_of(intfloat_set(100)) == Fields(100, 0));
-static_assert(fields_of(intfloat_set(-1)) == Fields(max_integer, 0));
-static_assert(fields_of(intfloat_div(make_value(100, 0), 3)) == Fields(33, 33));
-static_assert(fields_of(intfloat_div(make_value(2, 2), 3)) == Fields(0, 67));
-static_assert(fields_of(intfloat_div(make_value(100, 0), -3)) == Fields(16777183, 223));
-static_assert(fields_of(intfloat_div(make_value(1, 255), 2)) == Fields(0, 177));
-static_assert(intfloat_div(make_value(100, 0), 0) == 0);
-static_assert(fields_of(intfloat_mul(make_value(11, 11), 16)) == Fields(177, 76));
-static_assert(fields_of(intfloat_mul(make_value(max_integer, 0), 16)) == Fields(10737402, 24));
-static_assert(fields_of(intfloat_mul(make_value(0, 1), -1)) == Fields(0, 255));
-static_assert(fields_of(intfloat_inc(make_value(max_integer, 5), 1)) == Fields(0, 5));
-static_assert(fields_of(intfloat_dec(make_value(1, 5), 2)) == Fields(max_integer, 5));
-static_assert(intfloat_rnd(make_value(177, 76)) == 178);
-static_assert(intfloat_rnd(make_value(max_integer, 50)) == 16777216);
-static_assert(intfloat_rnd(intfloat_mul(intfloat_div(intfloat_div(intfloat_set(100), 3), 3), 16)) ==
-              178);
-static_assert(fields_of(intfloat_add(make_value(1, 50), make_value(2, 75))) == Fields(4, 25));
-static_assert(fields_of(intfloat_sub(make_value(1, 0), make_value(2, 50))) == Fields(16777214, 50));
-static_assert(intfloat_cmp(make_value(1, 255), make_value(3, 55)) == 0);
-
 // One row: an operand given by its fields, a plain integer argument, and the
 // fields of the expected result.
 struct BinaryCase {

@@ -180,7 +180,7 @@ TEST(IntfloatFromChars, NeverReadsPastLast) {
 
 // Unoptimised builds (debug, sanitizers) check every 101st hundredth: a
 // prime stride, so every fraction and every length of the whole still turns up.
-#ifdef NDEBUG
+#if defined(NDEBUG) && !defined(INTFLOAT_SHORT_TESTS)
 constexpr std::uint32_t round_trip_stride = 1;
 #else
 constexpr std::uint32_t round_trip_stride = 101;

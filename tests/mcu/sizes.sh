@@ -1,0 +1,65 @@
+#!/bin/sh
+# Builds the library and tests/mcu/main.cpp for each microcontroller core
+# (-Os, Thumb, no exceptions or RTTI, newlib-nano with nosys, warnings as
+# errors) and prints, for each, the flash bytes of every symbol the library
+# defines (arm-none-eabi-nm --size-sort) and the runtime helpers it calls,
+# with the bytes each brings in (from the link map of the program).
+# Usage: tests/mcu/sizes.sh [BUILD_DIR]   (default: build-mcu at the top)
+set -eu
+top=$(cd "$(dirname "$0")/../.." && pwd)
+out=${1:-$top/build-mcu}
+
+for core in cortex-m0plus cortex-m4; do
+    build=$out/$core
+    cmake -S "$top/tests/mcu" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
+        --toolchain "$top/cmake/toolchains/$core.cmake" >/dev/null
+    cmake --build "$build" >/dev/null
+    library=$build/intfloat/libintfloat.a
+    echo "$core: bytes of each library symbol"
+    arm-none-eabi-nm --size-sort --radix=d -C "$library" | awk 'NF >= 3 { $1 = $1 + 0; print "  " $0 }'
+    : >"$build/helpers.txt"
+    echo "$core: what each library function calls outside the library"
+    # Calls and tail calls in the disassembly, whose target is a symbol of
+    # its own (a branch inside a function shows as <function+0x...>).
+    arm-none-eabi-objdump -d -C "$library" | awk -v targets="$build/helpers.txt" '
+        /^[0-9a-f]+ <.*>:$/ { function_name = substr($0, index($0, "<")); next }
+        /\tb(l|\.w|x)?\t.*<[^+]*>$/ {
+            target = substr($0, index($0, "<") + 1)
+            sub(/>$/, "", target)
+            if (!seen[function_name, target]++) calls[function_name] = calls[function_name] " " target
+            print target >targets
+        }
+        END { for (f in calls) print "  " f calls[f] }' | sort
+    echo "$core: bytes of the runtime code this brings in, by object in the link map"
+    # In the map an input section line (.text, address, size, file) is
+    # followed by the symbols it defines; "Archive member included" names the
+    # objects that a helper's own object pulled in after it.
+    sort -u "$build/helpers.txt" | awk '
+        function hex(text,    i, n) {
+            n = 0
+            text = tolower(substr(text, 3))
+            for (i = 1; i <= length(text); i++) n = n * 16 + index("0123456789abcdef", substr(text, i, 1)) - 1
+            return n
+        }
+        function short(path) { sub(/.*\//, "", path); return path }
+        FILENAME != map { wanted[$1] = 1; next }
+        /^Archive member included/ { in_members = 1; next }
+        /^(Discarded input sections|Memory Configuration)/ { in_members = 0 }
+        in_members && /^[^ ]/ { member = $1; next }
+        in_members && NF >= 2 { pulled_by[member] = $1; next }
+        $1 == ".text" && NF == 4 { file = $4; bytes[file] += hex($3); next }
+        NF == 2 && file != "" && ($2 in wanted) {
+            if (!(file in used)) { used[file] = 1; order[++count] = file }
+            names[file] = names[file] " " $2
+            next
+        }
+        NF != 2 { file = "" }
+        END {
+            for (m in pulled_by) if (pulled_by[m] in used && !(m in used)) {
+                used[m] = 1; order[++count] = m; names[m] = " for " short(pulled_by[m])
+            }
+            for (i = 1; i <= count; i++) {
+                printf "  %5d  %s:%s\n", bytes[order[i]], short(order[i]), names[order[i]]
+            }
+        }' map="$build/intfloat-mcu.map" - "$build/intfloat-mcu.map"
+done
