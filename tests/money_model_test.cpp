@@ -140,10 +140,18 @@ int random_argument(std::mt19937& generator) {
     }
 }
 
+// Each round checks seven modes of four functions; under an emulator
+// (INTFLOAT_SHORT_TESTS) a fifth of the rounds keeps the suite quick.
+#ifdef INTFLOAT_SHORT_TESTS
+constexpr int random_rounds = 200'000;
+#else
+constexpr int random_rounds = 1'000'000;
+#endif
+
 TEST(MoneyAgainstModel, SeededRandomInputs) {
     std::mt19937 generator(20261223U);
     Mismatches m;
-    for (int i = 0; i < 1'000'000; ++i) {
+    for (int i = 0; i < random_rounds; ++i) {
         const auto a = static_cast<int>(generator());
         const auto b = static_cast<int>(generator());
         check_money(m, a, b, random_argument(generator), random_argument(generator));
