@@ -336,8 +336,8 @@ template <char... Chars>
 constexpr value operator""_if() noexcept {
     constexpr detail::literal_reading reading = detail::read_literal<Chars...>();
     static_assert(reading.is_value,
-                  "an intfloat literal is decimal digits, optionally a point and digits, "
-                  "with no more than two non-zero decimals and a value of at most 16777215.99");
+                  "an intfloat literal is decimal digits, optionally a point and digits "
+                  "with only zeros past the hundredths, from 0 to 16777215.99");
     return value::from_word(reading.word);
 }
 
