@@ -283,9 +283,7 @@ struct literal_reading {
 
 constexpr bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
 
-constexpr std::uint32_t digit_value(char c) noexcept {
-    return static_cast<std::uint32_t>(c - '0');
-}
+constexpr std::uint32_t digit_value(char c) noexcept { return static_cast<std::uint32_t>(c - '0'); }
 
 template <char... Chars>
 constexpr literal_reading read_literal() noexcept {

@@ -102,23 +102,36 @@ template <typename N>
 struct can_scale<N, std::void_t<decltype(scale(value{}, std::declval<N>(), 1, rounding::up))>>
     : std::true_type {};
 
-static_assert(can_add<value, value>::value && can_subtract<value, value>::value);
-static_assert(!can_add<value, int>::value && !can_add<int, value>::value);
-static_assert(!can_subtract<value, int>::value && !can_subtract<int, value>::value);
-static_assert(!can_add<value, double>::value && !can_add_assign<int>::value);
+static_assert(can_add<value, value>::value);
+static_assert(can_subtract<value, value>::value);
+static_assert(!can_add<value, int>::value);
+static_assert(!can_add<int, value>::value);
+static_assert(!can_subtract<value, int>::value);
+static_assert(!can_subtract<int, value>::value);
+static_assert(!can_add<value, double>::value);
+static_assert(!can_add_assign<int>::value);
 static_assert(can_add_assign<value>::value);
 
-static_assert(can_multiply<value, int>::value && can_multiply<int, value>::value);
-static_assert(can_divide<value, int>::value && can_multiply_assign<int>::value);
-static_assert(!can_multiply<value, value>::value && !can_divide<value, value>::value);
-static_assert(!can_multiply_assign<value>::value && !can_divide<int, value>::value);
+static_assert(can_multiply<value, int>::value);
+static_assert(can_multiply<int, value>::value);
+static_assert(can_divide<value, int>::value);
+static_assert(can_multiply_assign<int>::value);
+static_assert(!can_multiply<value, value>::value);
+static_assert(!can_divide<value, value>::value);
+static_assert(!can_multiply_assign<value>::value);
+static_assert(!can_divide<int, value>::value);
 // A double would be truncated to an int without a word.
-static_assert(!can_multiply<value, double>::value && !can_multiply<float, value>::value);
-static_assert(!can_divide<value, double>::value && !can_multiply_assign<double>::value);
-static_assert(can_make_whole<int>::value && !can_make_whole<double>::value);
-static_assert(can_scale<int>::value && !can_scale<double>::value);
+static_assert(!can_multiply<value, double>::value);
+static_assert(!can_multiply<float, value>::value);
+static_assert(!can_divide<value, double>::value);
+static_assert(!can_multiply_assign<double>::value);
+static_assert(can_make_whole<int>::value);
+static_assert(!can_make_whole<double>::value);
+static_assert(can_scale<int>::value);
+static_assert(!can_scale<double>::value);
 
-static_assert(can_compare<value, value>::value && !can_compare<value, int>::value);
+static_assert(can_compare<value, value>::value);
+static_assert(!can_compare<value, int>::value);
 
 static_assert(std::is_default_constructible_v<value>);
 static_assert(!std::is_constructible_v<value, int> && !std::is_constructible_v<value, double>);
@@ -169,7 +182,7 @@ std::vector<int> boundary_words() {
 
 const int plain_ints[] = {0, 1, -1, 2, 3, -3, 7, 16, 100, -100, 16777216, INT_MAX, INT_MIN};
 
-const rounding modes[] = {rounding::down,      rounding::up,    rounding::half_up,
+const rounding modes[] = {rounding::down,      rounding::up,        rounding::half_up,
                           rounding::half_down, rounding::half_even, rounding::floor,
                           rounding::ceiling};
 
@@ -206,7 +219,8 @@ TEST(ValueFactories, KeepTheWordAndReadItsFields) {
     for (int n : plain_ints) {
         d.check(call("from_whole", n, 0), value::from_whole(n).word(), intfloat_set(n));
     }
-    for (long long count : {0LL, 1234LL, -150LL, 1677721599LL, 1677721600LL, LLONG_MIN, LLONG_MAX}) {
+    for (long long count :
+         {0LL, 1234LL, -150LL, 1677721599LL, 1677721600LL, LLONG_MIN, LLONG_MAX}) {
         d.check("from_hundredths(" + std::to_string(count) + ")",
                 value::from_hundredths(count).word(), intfloat_from_hundredths(count));
     }
@@ -295,59 +309,78 @@ TEST(ValueNamedFunctions, AreTheMoneyFunctionsInEveryMode) {
     EXPECT_EQ(d.count(), 0) << d.first();
 }
 
-// A checked form and its free twin: the same word stored, the same flag.
-void check_twin(Disagreements& d, const std::string& what, bool flag, value result,
-                bool want_flag, int want_word) {
-    d.check(what + " result", result.word(), want_word);
+// A checked form and its free twin, each run on a result of its own: the
+// same word stored, the same flag returned.
+template <typename Checked, typename Twin>
+void check_twin(Disagreements& d, const std::string& what, Checked checked, Twin twin) {
+    value got = 12.34_if;
+    const bool flag = checked(got);
+    int want = 0;
+    const bool want_flag = twin(want);
+    d.check(what + " result", got.word(), want);
     d.check(what + " flag", static_cast<int>(flag), static_cast<int>(want_flag));
 }
 
 TEST(ValueCheckedForms, StoreAndReportAsTheirFreeTwins) {
     Disagreements d;
     const std::vector<int> words = boundary_words();
-    int want = 0;
-    value got;
     for (int n : plain_ints) {
-        const bool flag = ckd_from_whole(got, n);
-        check_twin(d, call("ckd_from_whole", n, 0), flag, got, intfloat_ckd_set(want, n), want);
+        check_twin(
+            d, call("ckd_from_whole", n, 0), [&](value& r) { return ckd_from_whole(r, n); },
+            [&](int& r) { return intfloat_ckd_set(r, n); });
     }
     for (int a : words) {
         const value x = value::from_word(a);
         for (int b : words) {
             const value y = value::from_word(b);
-            bool flag = ckd_add(got, x, y);
-            check_twin(d, call("ckd_add", a, b), flag, got, intfloat_ckd_add(want, a, b), want);
-            flag = ckd_sub(got, x, y);
-            check_twin(d, call("ckd_sub", a, b), flag, got, intfloat_ckd_sub(want, a, b), want);
+            check_twin(
+                d, call("ckd_add", a, b), [&](value& r) { return ckd_add(r, x, y); },
+                [&](int& r) { return intfloat_ckd_add(r, a, b); });
+            check_twin(
+                d, call("ckd_sub", a, b), [&](value& r) { return ckd_sub(r, x, y); },
+                [&](int& r) { return intfloat_ckd_sub(r, a, b); });
             for (rounding mode : modes) {
-                flag = ckd_mul(got, x, y, mode);
-                check_twin(d, call("ckd_mul value", a, b), flag, got,
-                           intfloat_ckd_mulv(want, a, b, mode), want);
-                flag = ckd_div(got, x, y, mode);
-                check_twin(d, call("ckd_div value", a, b), flag, got,
-                           intfloat_ckd_divv(want, a, b, mode), want);
-                flag = ckd_quantize(got, x, y, mode);
-                check_twin(d, call("ckd_quantize", a, b), flag, got,
-                           intfloat_ckd_quantize(want, a, intfloat_hundredths(b), mode), want);
+                check_twin(
+                    d, call("ckd_mul of values", a, b),
+                    [&](value& r) { return ckd_mul(r, x, y, mode); },
+                    [&](int& r) { return intfloat_ckd_mulv(r, a, b, mode); });
+                check_twin(
+                    d, call("ckd_div of values", a, b),
+                    [&](value& r) { return ckd_div(r, x, y, mode); },
+                    [&](int& r) { return intfloat_ckd_divv(r, a, b, mode); });
+                check_twin(
+                    d, call("ckd_quantize", a, b),
+                    [&](value& r) { return ckd_quantize(r, x, y, mode); },
+                    [&](int& r) {
+                        return intfloat_ckd_quantize(r, a, intfloat_hundredths(b), mode);
+                    });
             }
         }
         for (int n : plain_ints) {
-            bool flag = ckd_mul(got, x, n);
-            check_twin(d, call("ckd_mul int", a, n), flag, got, intfloat_ckd_mul(want, a, n), want);
-            flag = ckd_div(got, x, n);
-            check_twin(d, call("ckd_div int", a, n), flag, got, intfloat_ckd_div(want, a, n), want);
+            check_twin(
+                d, call("ckd_mul", a, n), [&](value& r) { return ckd_mul(r, x, n); },
+                [&](int& r) { return intfloat_ckd_mul(r, a, n); });
+            check_twin(
+                d, call("ckd_div", a, n), [&](value& r) { return ckd_div(r, x, n); },
+                [&](int& r) { return intfloat_ckd_div(r, a, n); });
             for (rounding mode : modes) {
-                flag = ckd_scale(got, x, n, 10000, mode);
-                check_twin(d, call("ckd_scale", a, n), flag, got,
-                           intfloat_ckd_scale(want, a, n, 10000, mode), want);
+                for (int denominator : {10000, -3, 0}) {
+                    check_twin(
+                        d, call("ckd_scale", a, n) + " / " + std::to_string(denominator),
+                        [&](value& r) { return ckd_scale(r, x, n, denominator, mode); },
+                        [&](int& r) { return intfloat_ckd_scale(r, a, n, denominator, mode); });
+                }
             }
         }
     }
     EXPECT_EQ(d.count(), 0) << d.first();
     // Two of the cases the checked forms exist for.
+    value got;
     EXPECT_TRUE(ckd_mul(got, 5000_if, 5000_if, rounding::half_up));
     EXPECT_TRUE(ckd_sub(got, 1_if, 2.50_if));
     EXPECT_EQ(got, 16777214.50_if);
+    EXPECT_FALSE(ckd_add(got, 1_if, 2.50_if));
+    EXPECT_EQ(got, 3.50_if);
 }
 
 // Values that sort differently by word than by meaning: stored fractions
@@ -414,7 +447,7 @@ static_assert(1_if + limits::epsilon() == 1.01_if);
 // The modulo: one hundredth past the largest value is the least.
 static_assert(limits::max() + limits::epsilon() == limits::min());
 static_assert(!limits::traps && !limits::has_infinity && !limits::has_quiet_NaN);
-static_assert(std::numeric_limits<const value>::max() == limits::max());
+static_assert(std::numeric_limits<const value>::max().word() == make_value(max_integer, 99));
 
 TEST(ValueText, ToStringAndCharsAreTheLibrarysText) {
     struct Case {
@@ -422,9 +455,12 @@ TEST(ValueText, ToStringAndCharsAreTheLibrarysText) {
         const char* text;
     };
     const Case cases[] = {
-        {make_value(19, 99), "19.99"},        {0, "0.00"},
-        {make_value(100, 0), "100.00"},       {make_value(1, 255), "3.55"},
-        {make_value(max_integer, 99), "16777215.99"}, {make_value(max_integer, 255), "16777217.55"},
+        {make_value(19, 99), "19.99"},
+        {0, "0.00"},
+        {make_value(100, 0), "100.00"},
+        {make_value(1, 255), "3.55"},
+        {make_value(max_integer, 99), "16777215.99"},
+        {make_value(max_integer, 255), "16777217.55"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(to_string(value::from_word(c.word)), c.text);
@@ -448,9 +484,15 @@ TEST(ValueText, ToStringAndCharsAreTheLibrarysText) {
 
 TEST(ValueLiteral, AgreesWithFromChars) {
     const std::pair<value, std::string_view> cases[] = {
-        {19.99_if, "19.99"}, {7_if, "7"},       {0.5_if, "0.5"},
-        {0.05_if, "0.05"},   {007.50_if, "007.50"}, {1.500_if, "1.500"},
-        {0_if, "0"},         {16777215.99_if, "16777215.99"}, {16777215_if, "16777215"},
+        {19.99_if, "19.99"},
+        {7_if, "7"},
+        {0.5_if, "0.5"},
+        {0.05_if, "0.05"},
+        {007.50_if, "007.50"},
+        {1.500_if, "1.500"},
+        {0_if, "0"},
+        {16777215.99_if, "16777215.99"},
+        {16777215_if, "16777215"},
         {100.10_if, "100.10"},
     };
     for (const auto& [literal, text] : cases) {
@@ -494,9 +536,12 @@ TEST(ValueStreams, HonourWidthFillAndAdjustment) {
         const char* expected;
     };
     const Case cases[] = {
-        {0, ' ', std::ios_base::right, "19.99"},   {8, ' ', std::ios_base::right, "   19.99"},
-        {8, '*', std::ios_base::left, "19.99***"}, {8, '*', std::ios_base::internal, "***19.99"},
-        {8, '0', {}, "00019.99"},                  {3, '*', std::ios_base::right, "19.99"},
+        {0, ' ', std::ios_base::right, "19.99"},
+        {8, ' ', std::ios_base::right, "   19.99"},
+        {8, '*', std::ios_base::left, "19.99***"},
+        {8, '*', std::ios_base::internal, "***19.99"},
+        {8, '0', {}, "00019.99"},
+        {3, '*', std::ios_base::right, "19.99"},
         {5, '*', std::ios_base::left, "19.99"},
     };
     for (const Case& c : cases) {
@@ -528,25 +573,25 @@ std::string rest_of(std::istream& in) {
 TEST(ValueStreams, StopWhereTheTextEnds) {
     struct Case {
         std::string_view input;
-        value expected;
         std::string_view rest;
+        value expected;
         bool eof;
     };
     const Case cases[] = {
-        {"12.34", 12.34_if, "", true},
-        {"7", 7_if, "", true},
-        {"  \n\t12.5 x", 12.50_if, " x", false},
-        {"7.", 7_if, ".", false},
-        {"7.x", 7_if, ".x", false},
-        {"7..5", 7_if, "..5", false},
-        {"12.34.56", 12.34_if, ".56", false},
-        {"3 apples", 3_if, " apples", false},
-        {"5e3", 5_if, "e3", false},
-        {"1,000", 1_if, ",000", false},
-        {"0x10", 0_if, "x10", false},
-        {"0000000000000016777215", 16777215_if, "", true},
-        {"2.05000000000000000000;", 2.05_if, ";", false},
-        {"00.10", 0.10_if, "", true},
+        {"12.34", "", 12.34_if, true},
+        {"7", "", 7_if, true},
+        {"  \n\t12.5 x", " x", 12.50_if, false},
+        {"7.", ".", 7_if, false},
+        {"7.x", ".x", 7_if, false},
+        {"7..5", "..5", 7_if, false},
+        {"12.34.56", ".56", 12.34_if, false},
+        {"3 apples", " apples", 3_if, false},
+        {"5e3", "e3", 5_if, false},
+        {"1,000", ",000", 1_if, false},
+        {"0x10", "x10", 0_if, false},
+        {"0000000000000016777215", "", 16777215_if, true},
+        {"2.05000000000000000000;", ";", 2.05_if, false},
+        {"00.10", "", 0.10_if, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
@@ -563,33 +608,33 @@ TEST(ValueStreams, StopWhereTheTextEnds) {
 TEST(ValueStreams, FailAndLeaveTheValueForEveryErrorOfFromChars) {
     struct Case {
         std::string_view input;
-        std::errc error;  // what intfloat_from_chars says of the same text
         std::string_view rest;
+        std::errc error;  // what intfloat_from_chars says of the same text
         bool eof;
     };
     const Case cases[] = {
-        {"", std::errc::invalid_argument, "", true},
-        {"   ", std::errc::invalid_argument, "", true},
-        {"-1", std::errc::invalid_argument, "-1", false},
-        {"+1", std::errc::invalid_argument, "+1", false},
-        {".5", std::errc::invalid_argument, ".5", false},
-        {"x1", std::errc::invalid_argument, "x1", false},
-        {"16777216", std::errc::result_out_of_range, "", true},
-        {"16777216.00 left", std::errc::result_out_of_range, " left", false},
-        {"99999999999999999999999999.5", std::errc::result_out_of_range, "", true},
-        {"100000000", std::errc::result_out_of_range, "", true},
-        {"1.234", std::errc::result_out_of_range, "", true},
-        {"1.0001 2", std::errc::result_out_of_range, " 2", false},
-        {"0.009x", std::errc::result_out_of_range, "x", false},
-        {"16777215.999", std::errc::result_out_of_range, "", true},
+        {"", "", std::errc::invalid_argument, true},
+        {"   ", "", std::errc::invalid_argument, true},
+        {"-1", "-1", std::errc::invalid_argument, false},
+        {"+1", "+1", std::errc::invalid_argument, false},
+        {".5", ".5", std::errc::invalid_argument, false},
+        {"x1", "x1", std::errc::invalid_argument, false},
+        {"16777216", "", std::errc::result_out_of_range, true},
+        {"16777216.00 left", " left", std::errc::result_out_of_range, false},
+        {"99999999999999999999999999.5", "", std::errc::result_out_of_range, true},
+        {"100000000", "", std::errc::result_out_of_range, true},
+        {"1.234", "", std::errc::result_out_of_range, true},
+        {"1.0001 2", " 2", std::errc::result_out_of_range, false},
+        {"0.009x", "x", std::errc::result_out_of_range, false},
+        {"16777215.999", "", std::errc::result_out_of_range, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         // The stream refuses exactly what the library refuses.
-        const std::string_view text = c.input.substr(c.input.find_first_not_of(' ') ==
-                                                             std::string_view::npos
-                                                         ? c.input.size()
-                                                         : c.input.find_first_not_of(' '));
+        const std::string_view text =
+            c.input.substr(c.input.find_first_not_of(' ') == std::string_view::npos
+                               ? c.input.size()
+                               : c.input.find_first_not_of(' '));
         int word = 0;
         EXPECT_EQ(intfloat_from_chars(text.data(), text.data() + text.size(), word).ec, c.error);
 
