@@ -267,7 +267,8 @@ std::ostream& operator<<(std::ostream& out, value v);
 // whitespace when skipws is set, as >> into an int reads a number. The
 // stream is left where that text ends: "7." reads 7 and leaves the point.
 // Text that is not a value ("x", "-1", "16777216", "1.234") sets failbit
-// and leaves v untouched; reaching the end of the input sets eofbit. If the
+// and leaves v untouched; eofbit is set when the input ends where the text
+// does (or before any text), as for the standard extractors. If the
 // stream cannot take back a point read after the digits (a "7." on a stream
 // without putback), the value is read and badbit is set.
 std::istream& operator>>(std::istream& in, value& v);

@@ -168,6 +168,13 @@ static_assert(round(177.76_if) == 178);
 static_assert(value::from_whole(-1) == 16777215_if);
 static_assert(value::from_hundredths(-150) == 16777214.50_if);
 
+// The checked forms work in constant expressions too.
+constexpr bool subtraction_wraps_and_says_so() {
+    value result;
+    return ckd_sub(result, 1.00_if, 2.50_if) && result == 16777214.50_if;
+}
+static_assert(subtraction_wraps_and_says_so());
+
 // Words at the boundaries of both fields, stored fractions above 99, words
 // that are negative ints, INT_MIN and INT_MAX.
 std::vector<int> boundary_words() {
