@@ -14,8 +14,9 @@
 //   const auto tax = scale(line, 825, 10000, intfloat::rounding::half_up);  // 0.99
 //   std::cout << line + tax << '\n';                                  // 12.96
 //
-// Everything here is constexpr and noexcept but the text and stream
-// functions. This header needs C++17 or later and includes only standard
+// Everything here is constexpr and noexcept, except the text functions:
+// to_chars and from_chars are noexcept, to_string and the stream operators
+// neither. This header needs C++17 or later and includes only standard
 // headers; only the stream operators live in the library.
 
 #ifndef INTFLOAT_VALUE_H
