@@ -54,8 +54,22 @@ struct ValuePairCase {
     Counts expected;
 };
 
+// A function of two values and its checked twin, over a table.
+void check_value_pairs(const std::vector<ValuePairCase>& cases,
+                       int (*plain)(int, int, intfloat_rounding),
+                       bool (*checked)(int&, int, int, intfloat_rounding)) {
+    for (const ValuePairCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int a = make_value(c.a.first, c.a.second);
+        const int b = make_value(c.b.first, c.b.second);
+        check_every_mode([&](intfloat_rounding m) { return plain(a, b, m); },
+                         [&](int& r, intfloat_rounding m) { return checked(r, a, b, m); },
+                         c.expected);
+    }
+}
+
 TEST(IntfloatMulv, RoundsTheExactProductOnce) {
-    const ValuePairCase cases[] = {
+    const std::vector<ValuePairCase> cases = {
         {"1.50 x 3.99 = 5.985, a tie", {1, 50}, {3, 99}, {598, 599, 599, 598, 598, 598, 599}},
         {"2.00 x 3.00, exact", {2, 0}, {3, 0}, {600, 600, 600, 600, 600, 600, 600}},
         {"0.05 x 0.30 = 0.015, a tie to an odd count", {0, 5}, {0, 30}, {1, 2, 2, 1, 2, 1, 2}},
@@ -83,18 +97,11 @@ TEST(IntfloatMulv, RoundsTheExactProductOnce) {
          {28147502872002800, 28147502872002801, 28147502872002800, 28147502872002800,
           28147502872002800, 28147502872002800, 28147502872002801}},
     };
-    for (const ValuePairCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const int a = make_value(c.a.first, c.a.second);
-        const int b = make_value(c.b.first, c.b.second);
-        check_every_mode([&](intfloat_rounding m) { return intfloat_mulv(a, b, m); },
-                         [&](int& r, intfloat_rounding m) { return intfloat_ckd_mulv(r, a, b, m); },
-                         c.expected);
-    }
+    check_value_pairs(cases, intfloat_mulv, intfloat_ckd_mulv);
 }
 
 TEST(IntfloatDivv, RoundsTheExactQuotientOnce) {
-    const ValuePairCase cases[] = {
+    const std::vector<ValuePairCase> cases = {
         {"10.00 / 3.00", {10, 0}, {3, 0}, {333, 334, 333, 333, 333, 333, 334}},
         {"1.00 / 8.00 = 0.125, a tie", {1, 0}, {8, 0}, {12, 13, 13, 12, 12, 12, 13}},
         {"3.00 / 8.00 = 0.375, a tie to an odd count",
@@ -123,14 +130,7 @@ TEST(IntfloatDivv, RoundsTheExactQuotientOnce) {
          {0, 99},
          {1694668281, 1694668282, 1694668282, 1694668282, 1694668282, 1694668281, 1694668282}},
     };
-    for (const ValuePairCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const int a = make_value(c.a.first, c.a.second);
-        const int b = make_value(c.b.first, c.b.second);
-        check_every_mode([&](intfloat_rounding m) { return intfloat_divv(a, b, m); },
-                         [&](int& r, intfloat_rounding m) { return intfloat_ckd_divv(r, a, b, m); },
-                         c.expected);
-    }
+    check_value_pairs(cases, intfloat_divv, intfloat_ckd_divv);
 }
 
 TEST(IntfloatScale, RoundsTheExactRatioOnceForEitherSign) {
