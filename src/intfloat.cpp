@@ -19,6 +19,9 @@ namespace {
 
 constexpr word_bits max_whole_number = 16777215;  // 2^24 - 1
 
+// b in every byte.
+constexpr std::uint64_t every_byte(unsigned char b) noexcept { return 0x0101010101010101U * b; }
+
 // Writing.
 //
 // The whole number (at most 16777217, eight digits) is split into three
@@ -27,12 +30,12 @@ constexpr word_bits max_whole_number = 16777215;  // 2^24 - 1
 // 400 bytes of read-only data; the divisions by 1000 and 1000000 are
 // multiplications by a reciprocal, and no branch depends on the length.
 
-// The three ASCII digits of each g below 1000, leading zeros included, the
-// hundreds in the lowest byte; the top byte is zero.
+// The three digits of each g below 1000 as values 0..9, leading zeros
+// included, the hundreds in the lowest byte; the top byte is zero.
 constexpr auto digit_groups = [] {
     std::array<std::uint32_t, 1000> groups{};
     for (word_bits g = 0; g < 1000; ++g) {
-        groups[g] = (g / 100 + '0') | (g / 10 % 10 + '0') << 8 | (g % 10 + '0') << 16;
+        groups[g] = g / 100 | (g / 10 % 10) << 8 | (g % 10) << 16;
     }
     return groups;
 }();
@@ -65,16 +68,16 @@ std::to_chars_result write_text(char* first, char* last, word_bits whole,
                                 word_bits hundredths) noexcept {
     // The eight digits of whole, leading zeros included, first digit in the
     // lowest byte: whole < 10^8 puts at most two digits in the top group, so
-    // its first ASCII digit, always '0', is shifted out.
+    // its first digit, always 0, is shifted out.
     const word_bits thousands = whole / 1000;
     const word_bits top = whole / 1000000;
-    const std::uint64_t ascii = (digit_groups[top] >> 8) |
-                                (std::uint64_t{digit_groups[thousands - top * 1000]} << 16) |
-                                (std::uint64_t{digit_groups[whole - thousands * 1000]} << 40);
-    // Leading zeros are the low bytes that are '0', counted without a loop;
-    // the last digit always counts, so zero writes "0".
-    const int leading_zeros =
-        std::countr_zero((ascii ^ 0x3030303030303030U) | (std::uint64_t{1} << 56)) / 8;
+    const std::uint64_t digits = (digit_groups[top] >> 8) |
+                                 (std::uint64_t{digit_groups[thousands - top * 1000]} << 16) |
+                                 (std::uint64_t{digit_groups[whole - thousands * 1000]} << 40);
+    // Leading zeros are the low zero bytes, counted without a loop; the last
+    // digit always counts, so zero writes "0".
+    const int leading_zeros = std::countr_zero(digits | (std::uint64_t{1} << 56)) / 8;
+    const std::uint64_t ascii = digits + every_byte('0');
     const int digit_count = 8 - leading_zeros;
     const std::ptrdiff_t length = digit_count + 3;
     if (last - first < length) {
@@ -120,9 +123,6 @@ Word load_low_bytes(const char* in) noexcept {
     }
     return bytes;
 }
-
-// b in every byte.
-constexpr std::uint64_t every_byte(unsigned char b) noexcept { return 0x0101010101010101U * b; }
 
 // The first min(size, 8) bytes of a range of size >= 4, zeros above them,
 // read as two four-byte loads, the second placed so as not to pass the end;
@@ -287,11 +287,14 @@ std::from_chars_result intfloat_from_chars(const char* first, const char* last,
         // byte, so the lowest flag is exact.
         const std::uint64_t points = load_low_bytes<std::uint64_t>(first + 1) ^ every_byte('.');
         const std::uint64_t point_flags = (points - every_byte(1)) & ~points & every_byte(0x80);
-        const int k = std::countr_zero(point_flags | (std::uint64_t{1} << 63)) / 8;
+        // The flag of byte k is bit 8k + 7, so the k + 1 digits reach the top
+        // bytes shifted by 56 - 8k, which is 63 minus the flag's position.
+        const int flag = std::countr_zero(point_flags | (std::uint64_t{1} << 63));
+        const int k = flag / 8;
         const char* end = first + k + 4;
         if (last - end >= 4) {
             const std::uint64_t digits =
-                (load_low_bytes<std::uint64_t>(first) ^ every_byte('0')) << (56 - 8 * k);
+                (load_low_bytes<std::uint64_t>(first) ^ every_byte('0')) << (63 - flag);
             const std::uint64_t tail = load_low_bytes<std::uint64_t>(first + k) ^ tail_pattern;
             if ((above_nine(digits) | (tail_flags(tail) ^ non_digit_after_tail)) == 0) {
                 return finish(eight_digit_value(digits), tail_hundredths(tail), end, value);
