@@ -101,8 +101,7 @@ std::to_chars_result write_text(char* first, char* last, word_bits whole,
 
 // A stored fraction above 99 carries into the whole number: at most
 // 16777215 + 2. Kept apart so that the common case pays nothing for it.
-[[gnu::noinline]] std::to_chars_result write_carried(char* first, char* last,
-                                                     int value) noexcept {
+[[gnu::noinline]] std::to_chars_result write_carried(char* first, char* last, int value) noexcept {
     const word_bits fraction = bits(fraction_field(value));
     return write_text(first, last, bits(integer_field(value)) + fraction / 100, fraction % 100);
 }
@@ -200,7 +199,8 @@ Digits leading_digits(const char* first, const char* last) noexcept {
     // The flags moved to bit 8k of byte k, over a mark at bit 63 for "all
     // eight are digits", so the count needs no branch for a zero word; the
     // zeros past a short range are not digits.
-    return {values, (std::countr_zero((above_nine(values) >> 7) | (std::uint64_t{1} << 63)) + 1) / 8};
+    return {values,
+            (std::countr_zero((above_nine(values) >> 7) | (std::uint64_t{1} << 63)) + 1) / 8};
 }
 
 // Any text, a digit at a time past the first eight.
@@ -293,8 +293,8 @@ std::from_chars_result intfloat_from_chars(const char* first, const char* last,
         const int k = flag / 8;
         const char* end = first + k + 4;
         if (last - end >= 4) {
-            const std::uint64_t digits =
-                (load_low_bytes<std::uint64_t>(first) ^ every_byte('0')) << (63 - flag);
+            const std::uint64_t digits = (load_low_bytes<std::uint64_t>(first) ^ every_byte('0'))
+                                         << (63 - flag);
             const std::uint64_t tail = load_low_bytes<std::uint64_t>(first + k) ^ tail_pattern;
             if ((above_nine(digits) | (tail_flags(tail) ^ non_digit_after_tail)) == 0) {
                 return finish(eight_digit_value(digits), tail_hundredths(tail), end, value);
