@@ -99,13 +99,6 @@ std::to_chars_result write_text(char* first, char* last, word_bits whole,
     return {first + length, std::errc{}};
 }
 
-// A stored fraction above 99 carries into the whole number: at most
-// 16777215 + 2. Kept apart so that the common case pays nothing for it.
-[[gnu::noinline]] std::to_chars_result write_carried(char* first, char* last, int value) noexcept {
-    const word_bits fraction = bits(fraction_field(value));
-    return write_text(first, last, bits(integer_field(value)) + fraction / 100, fraction % 100);
-}
-
 // Reading.
 
 // Loads the bytes at in as a word, the first byte lowest, whatever the
@@ -249,11 +242,15 @@ Digits leading_digits(const char* first, const char* last) noexcept {
 }  // namespace
 
 std::to_chars_result intfloat_to_chars(char* first, char* last, int value) noexcept {
-    const word_bits fraction = bits(fraction_field(value));
-    if (fraction > 99) {
-        return write_carried(first, last, value);
+    word_bits whole = bits(integer_field(value));
+    word_bits hundredths = bits(fraction_field(value));
+    // A stored fraction above 99 carries into the whole number: at most
+    // 16777215 + 2.
+    if (hundredths > 99) [[unlikely]] {
+        whole += hundredths / 100;
+        hundredths %= 100;
     }
-    return write_text(first, last, bits(integer_field(value)), fraction);
+    return write_text(first, last, whole, hundredths);
 }
 
 // Two shapes, one to eight digits, a point and two digits, are read without a
