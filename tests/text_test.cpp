@@ -218,7 +218,7 @@ TEST(IntfloatFromChars, RefusesWhatItCannotReadExactlyAndLeavesValueUntouched) {
         {".5", std::errc::invalid_argument, 0},
         {"x1", std::errc::invalid_argument, 0},
         // An empty range in place over a digit.
-        {std::string_view("5", 0), std::errc::invalid_argument, 0},
+        {std::string_view("5").substr(0, 0), std::errc::invalid_argument, 0},
         {"16777216", std::errc::result_out_of_range, 8},
         {"167772150", std::errc::result_out_of_range, 9},
         {"4294967296", std::errc::result_out_of_range, 10},
