@@ -275,26 +275,26 @@ std::from_chars_result intfloat_from_chars(const char* first, const char* last,
             return finish(eight_digit_value(digits), tail_hundredths(tail), last, value);
         }
     }
-    // The range runs on, at least four bytes past the number: the first point
-    // among bytes 1..8 ends the whole number. With no point there, k is 7 and
-    // the check of the tail fails.
+    // The range runs on, at least four bytes past the number: the first
+    // non-digit among bytes 1..7 follows the last whole digit, byte k; with
+    // none there, k is 7 and the point must be byte 8. The tail check then
+    // asks for the point right after byte k.
     if (size >= 9) {
-        // Bytes equal to '.' become zero; a zero byte t is one where t - 1
-        // borrows and t has no top bit. A borrow runs on only above a zero
-        // byte, so the lowest flag is exact.
-        const std::uint64_t points = load_low_bytes<std::uint64_t>(first + 1) ^ every_byte('.');
-        const std::uint64_t point_flags = (points - every_byte(1)) & ~points & every_byte(0x80);
-        // The flag of byte k is bit 8k + 7, so the k + 1 digits reach the top
-        // bytes shifted by 56 - 8k, which is 63 minus the flag's position.
-        const int flag = std::countr_zero(point_flags | (std::uint64_t{1} << 63));
+        const std::uint64_t values = load_low_bytes<std::uint64_t>(first) ^ every_byte('0');
+        const std::uint64_t non_digits = above_nine(values);
+        // Dropping byte 0's flag puts the flag of byte k + 1 at bit 8k + 7,
+        // under a mark at bit 63 for "none". Bytes 1..k are digits by the
+        // choice of k, so byte 0 is the only one left to check; and the k + 1
+        // digits reach the top bytes shifted by 56 - 8k, 63 minus the flag's
+        // position.
+        const int flag = std::countr_zero((non_digits >> 8) | (std::uint64_t{1} << 63));
         const int k = flag / 8;
         const char* end = first + k + 4;
         if (last - end >= 4) {
-            const std::uint64_t digits = (load_low_bytes<std::uint64_t>(first) ^ every_byte('0'))
-                                         << (63 - flag);
             const std::uint64_t tail = load_low_bytes<std::uint64_t>(first + k) ^ tail_pattern;
-            if ((above_nine(digits) | (tail_flags(tail) ^ non_digit_after_tail)) == 0) {
-                return finish(eight_digit_value(digits), tail_hundredths(tail), end, value);
+            if (((non_digits & 0x80U) | (tail_flags(tail) ^ non_digit_after_tail)) == 0) {
+                return finish(eight_digit_value(values << (63 - flag)), tail_hundredths(tail), end,
+                              value);
             }
         }
     }

@@ -217,6 +217,10 @@ TEST(IntfloatFromChars, RefusesWhatItCannotReadExactlyAndLeavesValueUntouched) {
         {" 1", std::errc::invalid_argument, 0},
         {".5", std::errc::invalid_argument, 0},
         {"x1", std::errc::invalid_argument, 0},
+        {"x1.25,98765", std::errc::invalid_argument, 0},
+        {"-1.25,98765", std::errc::invalid_argument, 0},
+        {".25,98765", std::errc::invalid_argument, 0},
+        {"x1.25", std::errc::invalid_argument, 0},
         // An empty range in place over a digit.
         {std::string_view("5").substr(0, 0), std::errc::invalid_argument, 0},
         {"16777216", std::errc::result_out_of_range, 8},
