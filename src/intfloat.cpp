@@ -31,7 +31,8 @@ constexpr std::uint64_t every_byte(unsigned char b) noexcept { return 0x01010101
 // multiplications by a reciprocal, and no branch depends on the length.
 
 // The three digits of each g below 1000 as values 0..9, leading zeros
-// included, the hundreds in the lowest byte; the top byte is zero.
+// included, the hundreds in the lowest byte. The top byte is zero, so that
+// groups shifted side by side can be ORed into one word.
 constexpr auto digit_groups = [] {
     std::array<std::uint32_t, 1000> groups{};
     for (word_bits g = 0; g < 1000; ++g) {
@@ -40,8 +41,8 @@ constexpr auto digit_groups = [] {
     return groups;
 }();
 
-// For each f below 100: a free lowest byte, then '.', the tens and the units
-// of f: the end of a text, "?.ff", save its last whole digit.
+// For each f below 100: a zero lowest byte, left for the last whole digit,
+// then '.' and the ASCII tens and units of f: the last four bytes of a text.
 constexpr auto point_and_pairs = [] {
     std::array<std::uint32_t, 100> pairs{};
     for (word_bits f = 0; f < 100; ++f) {
@@ -88,7 +89,8 @@ std::to_chars_result write_text(char* first, char* last, word_bits whole,
     //  - the last four of the eight digits, at digit_count - 4, which is where
     //    they belong when there are at least four digits; with fewer, at 0,
     //    where the next two stores overwrite all of it;
-    //  - the first four significant digits (zeros past the last one) at 0;
+    //  - the first four significant digits (zero bytes past the last one) at
+    //    0;
     //  - the last digit, the point and the hundredths at digit_count - 1,
     //    over whatever the first two left past the digits.
     // Together they cover the text, and no byte past it is written.
@@ -253,9 +255,10 @@ std::to_chars_result intfloat_to_chars(char* first, char* last, int value) noexc
     return write_text(first, last, whole, hundredths);
 }
 
-// Two shapes, one to eight digits, a point and two digits, are read without a
-// loop or a branch on the length; anything else goes to read_any. Each shape
-// is taken only once every byte of it has been checked, so both give what
+// One shape, one to eight digits, a point and two digits, is read without a
+// loop or a branch on the length, whether the range ends right after it or
+// runs on; anything else goes to read_any. The shape is taken only once every
+// byte of it, and the byte after it, has been checked, so it gives what
 // read_any would.
 std::from_chars_result intfloat_from_chars(const char* first, const char* last,
                                            int& value) noexcept {
