@@ -24,11 +24,22 @@ constexpr std::uint64_t every_byte(unsigned char b) noexcept { return 0x01010101
 
 // Writing.
 //
-// The whole number (at most 16777217, eight digits) is split into three
-// groups of three digits, each looked up in digit_groups, and the fraction's
-// two digits, with the point, in point_and_pairs. The tables cost 4000 and
-// 400 bytes of read-only data; the divisions by 1000 and 1000000 are
-// multiplications by a reciprocal, and no branch depends on the length.
+// The whole number (at most 16777217, eight digits) is split into a top
+// group of two digits, looked up in top_pairs, and two groups of three,
+// looked up in digit_groups; the fraction's two digits, with the point, come
+// from point_and_pairs. The tables cost 200, 4000 and 400 bytes of read-only
+// data; the divisions by 1000 and 1000000 are multiplications by a
+// reciprocal, and no branch depends on the length.
+
+// The two digits of each g below 100 as values 0..9, the tens in the low
+// byte.
+constexpr auto top_pairs = [] {
+    std::array<std::uint16_t, 100> pairs{};
+    for (word_bits g = 0; g < 100; ++g) {
+        pairs[g] = static_cast<std::uint16_t>(g / 10 | (g % 10) << 8);
+    }
+    return pairs;
+}();
 
 // The three digits of each g below 1000 as values 0..9, leading zeros
 // included, the hundreds in the lowest byte. The top byte is zero, so that
@@ -68,37 +79,35 @@ void store_low_bytes(char* out, Word bytes) noexcept {
 std::to_chars_result write_text(char* first, char* last, word_bits whole,
                                 word_bits hundredths) noexcept {
     // The eight digits of whole, leading zeros included, first digit in the
-    // lowest byte: whole < 10^8 puts at most two digits in the top group, so
-    // its first digit, always 0, is shifted out.
+    // lowest byte: whole < 10^8 leaves at most two digits for the top group.
     const word_bits thousands = whole / 1000;
     const word_bits top = whole / 1000000;
-    const std::uint64_t digits = (digit_groups[top] >> 8) |
+    const std::uint64_t digits = top_pairs[top] |
                                  (std::uint64_t{digit_groups[thousands - top * 1000]} << 16) |
                                  (std::uint64_t{digit_groups[whole - thousands * 1000]} << 40);
     // Leading zeros are the low zero bytes, counted without a loop; the last
     // digit always counts, so zero writes "0".
     const int leading_zeros = std::countr_zero(digits | (std::uint64_t{1} << 56)) / 8;
     const std::uint64_t ascii = digits + every_byte('0');
-    const int digit_count = 8 - leading_zeros;
-    const std::ptrdiff_t length = digit_count + 3;
+    const int length = 11 - leading_zeros;
     if (last - first < length) {
         return {last, std::errc::value_too_large};
     }
     // Three four-byte stores, each inside the text, whatever its length, in
     // this order:
-    //  - the last four of the eight digits, at digit_count - 4, which is where
-    //    they belong when there are at least four digits; with fewer, at 0,
-    //    where the next two stores overwrite all of it;
+    //  - the last four of the eight digits, seven bytes before the end, which
+    //    is where they belong when there are at least four digits; with
+    //    fewer, at first, where the next two stores overwrite all of it;
     //  - the first four significant digits (zero bytes past the last one) at
-    //    0;
-    //  - the last digit, the point and the hundredths at digit_count - 1,
+    //    first;
+    //  - the last digit, the point and the hundredths, the last four bytes,
     //    over whatever the first two left past the digits.
     // Together they cover the text, and no byte past it is written.
-    store_low_bytes(first + std::max(digit_count - 4, 0), static_cast<word_bits>(ascii >> 32));
+    char* const end = first + length;
+    store_low_bytes(first + std::max(length - 7, 0), static_cast<word_bits>(ascii >> 32));
     store_low_bytes(first, static_cast<word_bits>(ascii >> (8 * leading_zeros)));
-    store_low_bytes(first + digit_count - 1,
-                    point_and_pairs[hundredths] | static_cast<word_bits>(ascii >> 56));
-    return {first + length, std::errc{}};
+    store_low_bytes(end - 4, point_and_pairs[hundredths] | static_cast<word_bits>(ascii >> 56));
+    return {end, std::errc{}};
 }
 
 // Reading.
@@ -292,8 +301,9 @@ std::from_chars_result intfloat_from_chars(const char* first, const char* last,
         // position.
         const int flag = std::countr_zero((non_digits >> 8) | (std::uint64_t{1} << 63));
         const int k = flag / 8;
-        const char* end = first + k + 4;
-        if (last - end >= 4) {
+        // The eight bytes from the last whole digit on lie in the range.
+        if (size - k >= 8) {
+            const char* const end = first + k + 4;
             const std::uint64_t tail = load_low_bytes<std::uint64_t>(first + k) ^ tail_pattern;
             if (((non_digits & 0x80U) | (tail_flags(tail) ^ non_digit_after_tail)) == 0) {
                 return finish(eight_digit_value(values << (63 - flag)), tail_hundredths(tail), end,
