@@ -9,7 +9,9 @@
 // (fractions 0..255).
 //
 // The text conversions are timed beside snprintf / strtod and the standard
-// library's double conversions, over texts with whole parts of every length.
+// library's double conversions, over texts whose whole parts have every
+// length from 1 to 8 digits, shuffled, and over texts of 8-digit whole parts;
+// reading also over the same texts running on into more of a CSV line.
 //
 // After the runs, the speed targets are printed as ratios of rows measured
 // in the same run.
@@ -27,6 +29,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "intfloat.h"
@@ -45,16 +48,31 @@ struct Inputs {
 };
 
 // Texts of canonical values, as intfloat_to_chars writes them, each in a
-// slot of its own, NUL-terminated for strtod.
-constexpr std::size_t text_slot = 16;
+// slot of its own and NUL-terminated for strtod. A run-on text is followed,
+// inside the range read, by more of a CSV line: run_on_tail, then the NUL.
+constexpr std::size_t text_slot = 32;
+constexpr std::string_view run_on_tail = ",98765";
 struct Texts {
-    std::vector<int> words;  // whole parts of 1 to 8 digits, equally often, shuffled
+    std::vector<int> words;  // whole parts of the set's lengths, equally often, shuffled
     std::vector<unsigned> integers;
     std::vector<unsigned> fractions;
     std::vector<double> doubles;
     std::vector<std::array<char, text_slot>> slots;
-    std::vector<std::size_t> lengths;
+    std::vector<std::size_t> lengths;  // of the range read, the tail included
 };
+
+// The sets of texts: the name ends each text row's name.
+struct TextSet {
+    const char* name;
+    int shortest;  // whole parts have shortest..8 digits
+    bool run_on;
+};
+constexpr std::array<TextSet, 4> text_sets = {{
+    {"mixed", 1, false},
+    {"8_digits", 8, false},
+    {"mixed_run_on", 1, true},
+    {"8_digits_run_on", 8, true},
+}};
 
 Inputs make_inputs(int max_fraction) {
     std::mt19937 generator(12345U);
@@ -114,15 +132,18 @@ const Inputs& any_inputs() {
     return in;
 }
 
-Texts make_texts() {
+Texts make_texts(const TextSet& set) {
+    // The same seed for every set: the run-on texts are the texts of the set
+    // of the same lengths.
     std::mt19937 generator(67890U);
     std::uniform_int_distribution<int> fraction(0, 99);
     Texts t;
     // The lowest whole number of each length, and one past the highest.
     constexpr std::array<int, 9> bounds = {0,      10,      100,      1000,    10000,
                                            100000, 1000000, 10000000, 16777216};
+    const auto lengths = static_cast<std::size_t>(9 - set.shortest);
     for (std::size_t i = 0; i < element_count; ++i) {
-        const std::size_t length = i % 8;
+        const std::size_t length = static_cast<std::size_t>(set.shortest - 1) + i % lengths;
         const int integer =
             std::uniform_int_distribution<int>(bounds[length], bounds[length + 1] - 1)(generator);
         t.words.push_back(intfloat_set(integer) | fraction(generator));
@@ -135,15 +156,13 @@ Texts make_texts() {
         t.fractions.push_back(fraction_field);
         t.doubles.push_back(integer + fraction_field / 100.0);
         std::array<char, text_slot> slot{};
-        const auto written = intfloat_to_chars(slot.data(), slot.data() + slot.size() - 1, word);
-        t.lengths.push_back(static_cast<std::size_t>(written.ptr - slot.data()));
+        char* end = intfloat_to_chars(slot.data(), slot.data() + intfloat_max_chars, word).ptr;
+        if (set.run_on) {
+            end = std::copy(run_on_tail.begin(), run_on_tail.end(), end);
+        }
+        t.lengths.push_back(static_cast<std::size_t>(end - slot.data()));
         t.slots.push_back(slot);
     }
-    return t;
-}
-
-const Texts& texts() {
-    static const Texts t = make_texts();
     return t;
 }
 
@@ -198,8 +217,7 @@ void over_texts_written(benchmark::State& state, Write write) {
 
 // Reads text i and keeps what was read alive.
 template <typename Read>
-void over_texts_read(benchmark::State& state, Read read) {
-    const Texts& t = texts();
+void over_texts_read(benchmark::State& state, const Texts& t, Read read) {
     for (auto _ : state) {
         for (std::size_t i = 0; i < element_count; ++i) {
             const char* first = t.slots[i].data();
@@ -293,41 +311,48 @@ void register_money() {
     });
 }
 
-void register_text() {
-    const Texts& t = texts();
-    using benchmark::RegisterBenchmark;
+// Writing is timed on the sets that end at the number (what is written does
+// not depend on the tail), reading on all of them.
+void register_text(const TextSet& set) {
+    static std::map<std::string, Texts> made;
+    const Texts& t = made.emplace(set.name, make_texts(set)).first->second;
+    const auto add = [&set](const std::string& name, auto run) {
+        benchmark::RegisterBenchmark((name + "/" + set.name).c_str(), run);
+    };
     using State = benchmark::State;
 
-    RegisterBenchmark("to_chars/intfloat", [&](State& s) {
-        over_texts_written(s, [&](char* first, char* last, std::size_t i) {
-            return intfloat_to_chars(first, last, t.words[i]).ptr;
+    if (!set.run_on) {
+        add("to_chars/intfloat", [&t](State& s) {
+            over_texts_written(s, [&t](char* first, char* last, std::size_t i) {
+                return intfloat_to_chars(first, last, t.words[i]).ptr;
+            });
         });
-    });
-    RegisterBenchmark("to_chars/snprintf", [&](State& s) {
-        over_texts_written(s, [&](char* first, char* last, std::size_t i) {
-            return std::snprintf(first, static_cast<std::size_t>(last - first), "%u.%02u",
-                                 t.integers[i], t.fractions[i]);
+        add("to_chars/snprintf", [&t](State& s) {
+            over_texts_written(s, [&t](char* first, char* last, std::size_t i) {
+                return std::snprintf(first, static_cast<std::size_t>(last - first), "%u.%02u",
+                                     t.integers[i], t.fractions[i]);
+            });
         });
-    });
-    RegisterBenchmark("to_chars/double", [&](State& s) {
-        over_texts_written(s, [&](char* first, char* last, std::size_t i) {
-            return std::to_chars(first, last, t.doubles[i], std::chars_format::fixed, 2).ptr;
+        add("to_chars/double", [&t](State& s) {
+            over_texts_written(s, [&t](char* first, char* last, std::size_t i) {
+                return std::to_chars(first, last, t.doubles[i], std::chars_format::fixed, 2).ptr;
+            });
         });
-    });
+    }
 
-    RegisterBenchmark("from_chars/intfloat", [&](State& s) {
-        over_texts_read(s, [](const char* first, const char* last) {
+    add("from_chars/intfloat", [&t](State& s) {
+        over_texts_read(s, t, [](const char* first, const char* last) {
             int value = 0;
             intfloat_from_chars(first, last, value);
             return value;
         });
     });
-    RegisterBenchmark("from_chars/strtod", [&](State& s) {
-        over_texts_read(s,
+    add("from_chars/strtod", [&t](State& s) {
+        over_texts_read(s, t,
                         [](const char* first, const char*) { return std::strtod(first, nullptr); });
     });
-    RegisterBenchmark("from_chars/double", [&](State& s) {
-        over_texts_read(s, [](const char* first, const char* last) {
+    add("from_chars/double", [&t](State& s) {
+        over_texts_read(s, t, [](const char* first, const char* last) {
             double value = 0;
             std::from_chars(first, last, value);
             return value;
@@ -412,7 +437,9 @@ void register_all() {
     register_operations(canonical_inputs(), "canonical");
     register_operations(any_inputs(), "any");
     register_money();
-    register_text();
+    for (const TextSet& set : text_sets) {
+        register_text(set);
+    }
 }
 
 // Prints as usual, without colour so that the rows stay plain text in a file,
@@ -461,10 +488,16 @@ constexpr Target targets[] = {
     {"divv/intfloat/half_even", "divv/bare_int64_division", 1.5},
     {"scale/intfloat/half_up", "scale/hand_int64", 1.5},
     {"scale/intfloat/half_even", "scale/hand_int64", 1.5},
-    {"to_chars/intfloat", "to_chars/snprintf", 1 / 10.0},
-    {"to_chars/intfloat", "to_chars/double", 1 / 8.0},
-    {"from_chars/intfloat", "from_chars/strtod", 1 / 6.0},
-    {"from_chars/intfloat", "from_chars/double", 1 / 2.0},
+    {"to_chars/intfloat/mixed", "to_chars/snprintf/mixed", 1 / 15.0},
+    {"to_chars/intfloat/mixed", "to_chars/double/mixed", 1 / 10.0},
+    {"to_chars/intfloat/8_digits", "to_chars/snprintf/8_digits", 1 / 15.0},
+    {"to_chars/intfloat/8_digits", "to_chars/double/8_digits", 1 / 10.0},
+    {"from_chars/intfloat/mixed", "from_chars/strtod/mixed", 1 / 10.0},
+    {"from_chars/intfloat/mixed", "from_chars/double/mixed", 1 / 3.5},
+    {"from_chars/intfloat/8_digits", "from_chars/strtod/8_digits", 1 / 10.0},
+    {"from_chars/intfloat/8_digits", "from_chars/double/8_digits", 1 / 3.5},
+    {"from_chars/intfloat/mixed_run_on", "from_chars/double/mixed_run_on", 1 / 3.0},
+    {"from_chars/intfloat/8_digits_run_on", "from_chars/double/8_digits_run_on", 1 / 3.0},
 };
 
 // One line a target whose rows both ran; the figures are for reading, not

@@ -62,10 +62,31 @@ TEST(IntfloatToChars, WritesTheMeaningWithTwoDigitsOfHundredths) {
 }
 
 TEST(IntfloatToChars, ShortBufferGivesValueTooLargeAndWritesNothing) {
-    const int longest = make_value(max_integer, 255);
-    const int shortest = 0;
-    for (const auto& [value, text] : {std::pair{longest, "16777217.55"}, {shortest, "0.00"}}) {
-        const auto length = static_cast<std::ptrdiff_t>(std::strlen(text));
+    // Every length of the whole part, and stored fractions above 99 that
+    // carry into a longer one.
+    struct Case {
+        Fields value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{max_integer, 255}, "16777217.55"},
+        {{0, 0}, "0.00"},
+        {{7, 5}, "7.05"},
+        {{42, 0}, "42.00"},
+        {{123, 45}, "123.45"},
+        {{1234, 56}, "1234.56"},
+        {{12345, 67}, "12345.67"},
+        {{123456, 78}, "123456.78"},
+        {{1234567, 89}, "1234567.89"},
+        {{max_integer, 99}, "16777215.99"},
+        {{9, 100}, "10.00"},
+        {{9999999, 199}, "10000000.99"},
+    };
+    const auto untouched = [](char byte) { return byte == '#'; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int value = make_value(c.value.first, c.value.second);
+        const auto length = static_cast<std::ptrdiff_t>(std::strlen(c.text));
         for (std::ptrdiff_t size = 0; size < length; ++size) {
             SCOPED_TRACE(size);
             std::array<char, intfloat_max_chars + 1> buffer{};
@@ -74,18 +95,43 @@ TEST(IntfloatToChars, ShortBufferGivesValueTooLargeAndWritesNothing) {
             const auto [end, ec] = intfloat_to_chars(buffer.data(), last, value);
             EXPECT_EQ(ec, std::errc::value_too_large);
             EXPECT_EQ(end, last);
-            EXPECT_TRUE(std::all_of(buffer.begin(), buffer.end(), [](char c) { return c == '#'; }));
+            EXPECT_TRUE(std::all_of(buffer.begin(), buffer.end(), untouched));
         }
-        // Exactly the text's length fits, and nothing past it is touched.
-        std::array<char, intfloat_max_chars + 1> buffer{};
-        buffer.fill('#');
-        const auto [end, ec] = intfloat_to_chars(buffer.data(), buffer.data() + length, value);
-        EXPECT_EQ(ec, std::errc{});
-        EXPECT_EQ(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())),
-                  text);
-        EXPECT_TRUE(
-            std::all_of(end, buffer.data() + buffer.size(), [](char c) { return c == '#'; }));
+        // Exactly the text's length fits, and so does a roomy buffer; in
+        // both nothing past the text is touched.
+        for (const std::ptrdiff_t size : {length, std::ptrdiff_t{intfloat_max_chars + 1}}) {
+            std::array<char, intfloat_max_chars + 1> buffer{};
+            buffer.fill('#');
+            const auto [end, ec] = intfloat_to_chars(buffer.data(), buffer.data() + size, value);
+            EXPECT_EQ(ec, std::errc{});
+            EXPECT_EQ(
+                std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())),
+                c.text);
+            EXPECT_TRUE(std::all_of(end, buffer.data() + buffer.size(), untouched));
+        }
     }
+}
+
+// What reading [first, first + size) gives. It is read twice: in place,
+// where the bytes behind the range stay readable, and as a heap copy of
+// exactly its size, where AddressSanitizer sees a read past it; the two
+// readings must agree.
+struct Reading {
+    std::ptrdiff_t consumed;
+    std::errc ec;
+    int value;  // sentinel unless written
+};
+
+Reading read_both_ways(const char* first, std::size_t size) {
+    int in_place = sentinel;
+    const auto direct = intfloat_from_chars(first, first + size, in_place);
+    const std::vector<char> copy(first, first + size);
+    int copied = sentinel;
+    const auto from_copy = intfloat_from_chars(copy.data(), copy.data() + size, copied);
+    EXPECT_EQ(direct.ptr - first, from_copy.ptr - copy.data());
+    EXPECT_EQ(direct.ec, from_copy.ec);
+    EXPECT_EQ(in_place, copied);
+    return {direct.ptr - first, direct.ec, in_place};
 }
 
 TEST(IntfloatFromChars, ReadsDigitsAndAnOptionalFraction) {
@@ -114,6 +160,38 @@ TEST(IntfloatFromChars, ReadsDigitsAndAnOptionalFraction) {
         {"5e3", 1, {5, 0}},
         {"1,000", 1, {1, 0}},
         {"0x10", 1, {0, 0}},
+        // The bytes just outside '0'..'9', and bytes of 0x80 and above, end
+        // a number wherever they stand.
+        {"12:30", 2, {12, 0}},
+        {"12/30", 2, {12, 0}},
+        {"25\xB0"
+         "C",
+         2,
+         {25, 0}},
+        {"12./5", 2, {12, 0}},
+        {"12.:5", 2, {12, 0}},
+        {"12.3:", 4, {12, 30}},
+        {"12.34/", 5, {12, 34}},
+        {"1.2\xB0", 3, {1, 20}},
+        {"12.34\xB9"
+         "98765",
+         5,
+         {12, 34}},
+        {"1234567\xB8.25,98765", 7, {1234567, 0}},
+        {"12.3\xB4,98765", 4, {12, 30}},
+        // A point among the first bytes does not make a number of what
+        // stands before it.
+        {"1x.25,98765", 1, {1, 0}},
+        {"12.x5,98765", 2, {12, 0}},
+        {"00000001.50,98765", 11, {1, 50}},
+        // Eight digits and no point among them: bytes a little off '.' in
+        // its place end the number.
+        {"12345678/25,98765", 8, {12345678, 0}},
+        {"12345678,25,98765", 8, {12345678, 0}},
+        {"12345678\xAE"
+         "25,98765",
+         8,
+         {12345678, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -139,7 +217,19 @@ TEST(IntfloatFromChars, RefusesWhatItCannotReadExactlyAndLeavesValueUntouched) {
         {" 1", std::errc::invalid_argument, 0},
         {".5", std::errc::invalid_argument, 0},
         {"x1", std::errc::invalid_argument, 0},
+        {"x1.25,98765", std::errc::invalid_argument, 0},
+        {"-1.25,98765", std::errc::invalid_argument, 0},
+        {".25,98765", std::errc::invalid_argument, 0},
+        {"x1.25", std::errc::invalid_argument, 0},
+        // An empty range in place over a digit.
+        {std::string_view("5").substr(0, 0), std::errc::invalid_argument, 0},
         {"16777216", std::errc::result_out_of_range, 8},
+        {"167772150", std::errc::result_out_of_range, 9},
+        {"4294967296", std::errc::result_out_of_range, 10},
+        {"18446744073709551617", std::errc::result_out_of_range, 20},
+        {"16777216.00,98765", std::errc::result_out_of_range, 11},
+        {"1.2340", std::errc::result_out_of_range, 6},
+        {"16777216.000", std::errc::result_out_of_range, 12},
         {"16777216.00 left", std::errc::result_out_of_range, 11},
         {"99999999999999999999999999.5", std::errc::result_out_of_range, 28},
         {"1.234", std::errc::result_out_of_range, 5},
@@ -174,6 +264,89 @@ TEST(IntfloatFromChars, NeverReadsPastLast) {
             const auto consumed = static_cast<std::ptrdiff_t>(size == 3 ? 2 : size);
             EXPECT_EQ(end - first, consumed);
             EXPECT_EQ(ec, size <= 5 ? std::errc{} : std::errc::result_out_of_range);
+        }
+    }
+}
+
+TEST(IntfloatFromChars, ReadsEveryPrefixOfDigitsWithoutLookingPastIt) {
+    // In place, the digits right behind last would change the number.
+    const std::string_view digits = "123456789";
+    int expected = 0;
+    for (std::size_t size = 0; size <= digits.size(); ++size) {
+        SCOPED_TRACE(size);
+        const Reading got = read_both_ways(digits.data(), size);
+        if (size == 0) {
+            EXPECT_EQ(got.ec, std::errc::invalid_argument);
+            EXPECT_EQ(got.consumed, 0);
+        } else if (size <= 8) {
+            expected = expected * 10 + static_cast<int>(size);
+            EXPECT_EQ(got.ec, std::errc{});
+            EXPECT_EQ(got.consumed, static_cast<std::ptrdiff_t>(size));
+            EXPECT_EQ(fields_of(got.value), Fields(expected, 0));
+        } else {
+            EXPECT_EQ(got.ec, std::errc::result_out_of_range);
+            EXPECT_EQ(got.consumed, 9);
+        }
+        if (got.ec != std::errc{}) {
+            EXPECT_EQ(got.value, sentinel);
+        }
+    }
+}
+
+TEST(IntfloatFromChars, ReadsEveryLengthInEveryShapeNearAPointAndTwoDigits) {
+    // Whole parts of every length, one digit too many, and the limits.
+    struct Whole {
+        std::string digits;
+        int value;  // -1: above the largest whole number
+    };
+    std::vector<Whole> wholes;
+    const std::string all_digits = "123456789";
+    for (std::size_t length = 1; length <= all_digits.size(); ++length) {
+        const std::string digits = all_digits.substr(0, length);
+        wholes.push_back({digits, length <= 8 ? std::stoi(digits) : -1});
+    }
+    wholes.push_back({"16777215", max_integer});
+    wholes.push_back({"16777216", -1});
+    wholes.push_back({"00000000", 0});
+    wholes.push_back({"000000001", 1});
+
+    // What follows the whole part: the point and two digits, and each of its
+    // neighbours.
+    struct Shape {
+        std::string_view text;
+        std::ptrdiff_t consumed;
+        std::errc ec;
+        int fraction;
+    };
+    const Shape shapes[] = {
+        {".25", 3, std::errc{}, 25},
+        {".2", 2, std::errc{}, 20},
+        {".250", 4, std::errc{}, 25},
+        {".253", 4, std::errc::result_out_of_range, 0},
+        {".2534", 5, std::errc::result_out_of_range, 0},
+        {".", 0, std::errc{}, 0},
+        {"", 0, std::errc{}, 0},
+    };
+    // The range ends at the number, or runs on by one byte or into a CSV line.
+    const std::string_view run_ons[] = {"", ",", ",98765"};
+
+    for (const Whole& whole : wholes) {
+        for (const Shape& shape : shapes) {
+            for (const std::string_view run_on : run_ons) {
+                const std::string text =
+                    whole.digits + std::string(shape.text) + std::string(run_on);
+                SCOPED_TRACE(text);
+                const Reading got = read_both_ways(text.data(), text.size());
+                EXPECT_EQ(got.consumed,
+                          static_cast<std::ptrdiff_t>(whole.digits.size()) + shape.consumed);
+                if (whole.value < 0 || shape.ec != std::errc{}) {
+                    EXPECT_EQ(got.ec, std::errc::result_out_of_range);
+                    EXPECT_EQ(got.value, sentinel);
+                } else {
+                    EXPECT_EQ(got.ec, std::errc{});
+                    EXPECT_EQ(fields_of(got.value), Fields(whole.value, shape.fraction));
+                }
+            }
         }
     }
 }
