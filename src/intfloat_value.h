@@ -276,8 +276,8 @@ std::istream& operator>>(std::istream& in, value& v);
 
 namespace detail {
 
-// What the characters of a literal read as: the grammar of
-// intfloat_from_chars, which must match all of them.
+// What a literal's characters read as: the grammar of intfloat_from_chars,
+// which must match all of them.
 struct literal_reading {
     int word;
     bool is_value;
@@ -287,39 +287,45 @@ constexpr bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 constexpr std::uint32_t digit_value(char c) noexcept { return static_cast<std::uint32_t>(c - '0'); }
 
-template <char... Chars>
-constexpr literal_reading read_literal() noexcept {
-    // A NUL after the characters ends every loop without a bounds test.
-    const char text[] = {Chars..., '\0'};
-    std::size_t i = 0;
-    if (!is_digit(text[0])) {
+// Reads the whole of [first, last) as the literal operator does, at compile
+// time or at run time: the value it spells when every character belongs to
+// a text of the grammar of intfloat_from_chars that is exact, and
+// is_value false otherwise.
+constexpr literal_reading read_literal(const char* first, const char* last) noexcept {
+    const char* p = first;
+    if (p == last || !is_digit(*p)) {
         return {0, false};
     }
     std::uint32_t whole = 0;
-    bool exact = true;
-    for (; is_digit(text[i]); ++i) {
+    for (; p != last && is_digit(*p); ++p) {
         // Once out of range the number stops growing, so it cannot overflow.
         if (whole <= 16777215U) {
-            whole = whole * 10 + digit_value(text[i]);
+            whole = whole * 10 + digit_value(*p);
         }
     }
-    exact = whole <= 16777215U;
+    bool exact = whole <= 16777215U;
     std::uint32_t hundredths = 0;
-    if (text[i] == '.' && is_digit(text[i + 1])) {
-        hundredths = digit_value(text[i + 1]) * 10;
-        i += 2;
-        if (is_digit(text[i])) {
-            hundredths += digit_value(text[i]);
-            ++i;
+    if (last - p >= 2 && *p == '.' && is_digit(p[1])) {
+        hundredths = digit_value(p[1]) * 10;
+        p += 2;
+        if (p != last && is_digit(*p)) {
+            hundredths += digit_value(*p);
+            ++p;
         }
-        for (; is_digit(text[i]); ++i) {
-            exact = exact && text[i] == '0';
+        for (; p != last && is_digit(*p); ++p) {
+            exact = exact && *p == '0';
         }
     }
-    if (!exact || i != sizeof...(Chars)) {
+    if (!exact || p != last) {
         return {0, false};
     }
     return {intfloat_detail::pack(whole, hundredths), true};
+}
+
+template <char... Chars>
+constexpr literal_reading read_literal() noexcept {
+    constexpr char text[] = {Chars...};
+    return read_literal(text, text + sizeof...(Chars));
 }
 
 }  // namespace detail
