@@ -42,11 +42,30 @@ public:
         at_end_ = traits::eq_int_type(c, traits::eof());
     }
 
-    // The characters kept, for from_chars.
+    // Reads an optional '-' and then the text as read() does. A '-' with no
+    // digit after it is no part of the text and goes back.
+    void read_signed() {
+        if (traits::eq_int_type(buffer_.sgetc(), traits::to_int_type('-'))) {
+            if (digit(buffer_.snextc())) {
+                negative_ = true;
+            } else if (traits::eq_int_type(buffer_.sungetc(), traits::eof())) {
+                lost_point_ = true;
+                return;
+            } else {
+                return;
+            }
+        }
+        read();
+    }
+
+    // The characters kept, for from_chars; without the '-' of read_signed.
     std::string_view text() const { return {text_.data(), length_}; }
+    // Whether read_signed read a '-' before the digits.
+    bool negative() const { return negative_; }
     // Whether the text ends where the input does.
     bool at_end() const { return at_end_; }
-    // Whether a point read after the digits could not be put back.
+    // Whether a point read after the digits, or a '-' read before no digit,
+    // could not be put back.
     bool lost_point() const { return lost_point_; }
 
 private:
@@ -91,6 +110,7 @@ private:
     std::size_t whole_digits_ = 0;
     std::size_t length_ = 0;
     bool inexact_ = false;
+    bool negative_ = false;
     bool at_end_ = false;
     bool lost_point_ = false;
 };

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "intfloat_stream_extract.h"
 #include "intfloat_stream_text.h"
 
 // The stream operators of intfloat::value: everything else is in the header.
@@ -43,31 +44,7 @@ std::ios_base::iostate read_value(std::istream& in, value& v) {
 }  // namespace
 
 std::istream& operator>>(std::istream& in, value& v) {
-    std::ios_base::iostate state = std::ios_base::goodbit;
-    const std::istream::sentry ready(in);
-    if (ready) {
-#ifdef __cpp_exceptions
-        try {
-            state = read_value(in, v);
-        } catch (...) {
-            // As the standard extractors do: badbit, and the exception again
-            // only if the stream asks for exceptions on badbit.
-            try {
-                in.setstate(std::ios_base::badbit);
-            } catch (const std::ios_base::failure&) {
-            }
-            if ((in.exceptions() & std::ios_base::badbit) != 0) {
-                throw;
-            }
-        }
-#else
-        // Built without exceptions (as for a microcontroller), a stream
-        // buffer cannot throw either.
-        state = read_value(in, v);
-#endif
-    }
-    in.setstate(state);
-    return in;
+    return detail::extract(in, [&in, &v] { return read_value(in, v); });
 }
 
 }  // namespace intfloat
