@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "intfloat_stream_extract.h"
 #include "intfloat_stream_text.h"
 
 // The stream operators of intfloat::signed_value: everything else is in the
@@ -42,35 +41,14 @@ std::ostream& operator<<(std::ostream& out, signed_value v) {
     return out << padded;
 }
 
-namespace {
-
-// Reads v from the stream's buffer; the state the text leaves the stream in.
-std::ios_base::iostate read_signed_value(std::istream& in, signed_value& v) {
-    std::ios_base::iostate state = std::ios_base::goodbit;
-    detail::text_reader reader(*in.rdbuf());
-    reader.read_signed();
-    const std::string_view digits = reader.text();
-    // The '-' goes back before the digits, for from_chars.
-    std::array<char, 32> text{};
-    text[0] = '-';
-    const std::size_t sign = reader.negative() ? 1 : 0;
-    const std::size_t length = sign + digits.copy(text.data() + sign, text.size() - sign);
-    if (from_chars(text.data(), text.data() + length, v).ec != std::errc{}) {
-        state |= std::ios_base::failbit;
-    }
-    if (reader.at_end()) {
-        state |= std::ios_base::eofbit;
-    }
-    if (reader.lost_point()) {
-        state |= std::ios_base::badbit;
-    }
-    return state;
-}
-
-}  // namespace
-
 std::istream& operator>>(std::istream& in, signed_value& v) {
-    return detail::extract(in, [&in, &v] { return read_signed_value(in, v); });
+    return detail::extract(in, [&v](std::streambuf& buffer) {
+        detail::text_reader reader(buffer);
+        reader.read_signed();
+        const std::string_view text = reader.text();
+        return reader.state(from_chars(text.data(), text.data() + text.size(), v).ec ==
+                            std::errc{});
+    });
 }
 
 }  // namespace intfloat
