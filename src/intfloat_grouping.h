@@ -65,6 +65,34 @@ inline std::size_t separator_count(std::string_view grouping, std::size_t digits
     return count;
 }
 
+// Whether the grouping places any separator: a std::num_get reading a
+// number accepts a separator only then.
+inline bool groups_digits(std::string_view grouping) noexcept {
+    return !grouping.empty() && grouping.front() > 0 && grouping.front() != CHAR_MAX;
+}
+
+// Whether separators read among `digits` whole digits are where the grouping
+// puts them, as std::num_get checks them: each of [first, last), in the
+// order read, is the number of digits read before it, and either there are
+// none or there is one at every group boundary and nowhere else.
+inline bool separators_placed(std::string_view grouping, const std::size_t* first,
+                              const std::size_t* last, std::size_t digits) noexcept {
+    if (first == last) {
+        return true;
+    }
+    std::size_t count = 0;
+    std::size_t previous = 0;
+    for (const std::size_t* p = first; p != last; ++p, ++count) {
+        // Each has digits on both sides, and none repeats the one before.
+        if (*p == 0 || *p <= previous || *p >= digits ||
+            !is_group_boundary(grouping, digits - *p)) {
+            return false;
+        }
+        previous = *p;
+    }
+    return count == separator_count(grouping, digits);
+}
+
 // The length of `text` as write_punctuated writes it. text is digits, then
 // optionally '.' and more digits, as the to_chars of the library's types
 // write a number without its sign.

@@ -9,6 +9,10 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "intfloat_grouping.h"
 
 namespace intfloat::detail {
 
@@ -20,14 +24,24 @@ using traits = std::streambuf::traits_type;
 // are dropped, digits past the ninth significant one are dropped (nine
 // digits are already out of range), and past the hundredths only the first
 // digit that is not zero is kept (it alone makes the text inexact).
+//
+// The decimal point is that of the punctuation given, and where it groups
+// digits, its thousands separator is taken among the whole digits, as
+// std::num_get takes it, and checked once the whole part is read.
 class text_reader {
 public:
-    explicit text_reader(std::streambuf& buffer) : buffer_(buffer) {}
+    explicit text_reader(std::streambuf& buffer, punctuation punct = {})
+        : buffer_(buffer), punct_(std::move(punct)) {}
 
     // Reads the text; the stream is left on the first character after it.
     void read() {
         int_type c = buffer_.sgetc();
-        for (; digit(c); c = buffer_.snextc()) {
+        for (; digit(c) || separator(c); c = buffer_.snextc()) {
+            if (separator(c)) {
+                separators_.push_back(digits_read_);
+                continue;
+            }
+            ++digits_read_;
             if (whole_digits_ == 1 && text_[0] == '0') {
                 whole_digits_ = 0;  // a leading zero
             }
@@ -36,7 +50,10 @@ public:
             }
         }
         length_ = whole_digits_;
-        if (length_ != 0 && traits::eq_int_type(c, traits::to_int_type('.'))) {
+        misplaced_separator_ =
+            !separators_placed(punct_.grouping, separators_.data(),
+                               separators_.data() + separators_.size(), digits_read_);
+        if (length_ != 0 && is(c, punct_.decimal_point)) {
             c = read_decimals();
         }
         at_end_ = traits::eq_int_type(c, traits::eof());
@@ -48,6 +65,8 @@ public:
     bool at_end() const { return at_end_; }
     // Whether a point read after the digits could not be put back.
     bool lost_point() const { return lost_point_; }
+    // Whether a thousands separator was read where the grouping puts none.
+    bool misplaced_separator() const { return misplaced_separator_; }
 
 private:
     using int_type = traits::int_type;
@@ -60,7 +79,7 @@ private:
         int_type c = buffer_.snextc();
         if (!digit(c)) {
             if (!traits::eq_int_type(buffer_.sungetc(), traits::eof())) {
-                return traits::to_int_type('.');
+                return traits::to_int_type(punct_.decimal_point);
             }
             lost_point_ = true;
             return c;
@@ -78,6 +97,15 @@ private:
         return c;
     }
 
+    static bool is(int_type c, char expected) {
+        return traits::eq_int_type(c, traits::to_int_type(expected));
+    }
+
+    bool separator(int_type c) const {
+        return groups_digits(punct_.grouping) && is(c, punct_.thousands_sep) &&
+               punct_.thousands_sep != punct_.decimal_point;
+    }
+
     static bool digit(int_type c) {
         return !traits::eq_int_type(c, traits::eof()) && traits::to_char_type(c) >= '0' &&
                traits::to_char_type(c) <= '9';
@@ -86,6 +114,11 @@ private:
     static constexpr std::size_t max_whole_digits = 9;
 
     std::streambuf& buffer_;
+    punctuation punct_;
+    // The whole digits read, leading zeros too, and the count of them read
+    // before each separator.
+    std::size_t digits_read_ = 0;
+    std::vector<std::size_t> separators_;
     // Nine whole digits, the point, two decimals and one more.
     std::array<char, max_whole_digits + 4> text_{};
     std::size_t whole_digits_ = 0;
@@ -93,6 +126,7 @@ private:
     bool inexact_ = false;
     bool at_end_ = false;
     bool lost_point_ = false;
+    bool misplaced_separator_ = false;
 };
 
 }  // namespace intfloat::detail
