@@ -261,7 +261,10 @@ inline std::string to_string(value v) {
 
 // Writes the text of to_chars, padded to out.width() with out.fill() as
 // for any formatted output (after it when std::ios_base::left is set,
-// before it otherwise), and resets the width.
+// before it otherwise), and resets the width. The decimal point and, where
+// it groups, the thousands separators are those of the stream's locale's
+// std::numpunct<char>, as for a double in fixed notation; the classic
+// locale writes the text of to_chars.
 std::ostream& operator<<(std::ostream& out, value v);
 
 // Reads the longest text of the grammar of from_chars, after skipping
@@ -269,7 +272,12 @@ std::ostream& operator<<(std::ostream& out, value v);
 // stream is left where that text ends: "7." reads 7 and leaves the point.
 // Text that is not a value ("x", "-1", "16777216", "1.234") sets failbit
 // and leaves v untouched; eofbit is set when the input ends where the text
-// does (or before any text), as for the standard extractors. If the
+// does (or before any text), as for the standard extractors. The decimal
+// point is the stream's locale's, and where its numpunct groups, its
+// thousands separators are taken among the whole digits as std::num_get
+// takes them: "1,234.50" reads 1234.50 under a locale grouping by 3, and a
+// separator where the grouping puts none ("12,34.50") sets failbit and
+// leaves v untouched. If the
 // stream cannot take back a point read after the digits (a "7." on a stream
 // without putback), the value is read and badbit is set.
 std::istream& operator>>(std::istream& in, value& v);
