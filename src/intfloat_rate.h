@@ -29,6 +29,8 @@
 #include <type_traits>
 
 #include "intfloat.h"
+#include "intfloat_signed.h"
+#include "intfloat_total.h"
 #include "intfloat_value.h"
 
 namespace intfloat {
@@ -97,9 +99,11 @@ struct rate_product {
 // With the rate w + f / 10^9 and n = n_high * 10^9 + n_low, the product is
 //   n * w + n_high * f + n_low * f / 10^9,
 // where n_high * f < 2^64 and n_low * f < 10^18: only n * w and the sum can
-// pass 2^64, and for any n below 2^33 (every amount of the three types but
-// a large total) neither does, so the whole product never needs more than
-// 64 bits.
+// pass 2^64. For n below 2^33, every amount of a value or a signed value,
+// neither does (n * w < 2^33 * 2^31), so their products need no more than
+// 64 bits and no 128-bit type is used on any target. A total's magnitude
+// goes up to 2^63: its whole part is kept modulo 2^64, exactly so, since
+// each term is, and wrapped says when that lost bits.
 constexpr rate_product multiply(std::uint64_t n, rate r) noexcept {
     const auto billionths = static_cast<std::uint64_t>(r.billionths());
     const std::uint64_t w = billionths / rate_unit;
@@ -132,6 +136,30 @@ constexpr std::uint64_t rounded_product(std::uint64_t n, rate r, rounding mode,
 constexpr long long scale_count(value v, rate r, rounding mode) noexcept {
     return static_cast<long long>(
         rounded_product(static_cast<std::uint64_t>(v.hundredths()), r, mode, false));
+}
+
+// The amount of v * r in hundredths, after the one rounding: its magnitude
+// is below 2^30 * 2^31, so it is a long long.
+constexpr long long scale_count(signed_value v, rate r, rounding mode) noexcept {
+    const int amount = v.hundredths();
+    const auto magnitude = rounded_product(intfloat_detail::magnitude(amount), r, mode, amount < 0);
+    return amount < 0 ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+}
+
+// t * r after the one rounding, modulo 2^64, and whether that is exact: the
+// whole part did not wrap, the rounding did not carry past 2^64, and the
+// magnitude is a long long's of that sign.
+constexpr scaled_total scale_count(total t, rate r, rounding mode) noexcept {
+    const bool negative = t.hundredths() < 0;
+    const rate_product p = multiply(intfloat_detail::magnitude(t.hundredths()), r);
+    const std::uint64_t odd = p.whole % 2;
+    const std::uint64_t even = p.whole - odd;
+    const std::uint64_t rest =
+        intfloat_detail::round_quotient(p.rest + odd * rate_unit, rate_unit, mode, negative);
+    const std::uint64_t result = even + rest;
+    const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+    const bool exact = !p.wrapped && result >= even && result <= limit;
+    return {negative ? 0 - result : result, exact};
 }
 
 // What from_chars reads: the count of billionths, where the match ends and
@@ -207,6 +235,35 @@ constexpr value scale(value v, rate r, rounding mode) noexcept {
 constexpr bool ckd_scale(value& result, value v, rate r, rounding mode) noexcept {
     result = scale(v, r, mode);
     return !intfloat_detail::is_exact_count(detail::scale_count(v, r, mode));
+}
+
+// v * r with one rounding, for an amount of either sign: down and up round
+// toward and away from zero, floor and ceiling toward -infinity and
+// +infinity, the half_* modes break ties by magnitude, as the other scale of
+// a signed_value does. scale(-15.90_sif, 0.375_rate, floor) is -5.97. A
+// result outside -8388608.00 .. 8388607.99 wraps into that range.
+constexpr signed_value scale(signed_value v, rate r, rounding mode) noexcept {
+    return signed_value::from_word(detail::signed_word(detail::scale_count(v, r, mode)));
+}
+
+// scale(v, r, mode); true when the rounded result is outside -8388608.00 ..
+// 8388607.99.
+constexpr bool ckd_scale(signed_value& result, signed_value v, rate r, rounding mode) noexcept {
+    result = scale(v, r, mode);
+    return !detail::is_signed_amount(detail::scale_count(v, r, mode));
+}
+
+// t * r with one rounding, the modes as for a signed_value. A result past
+// +-2^63 hundredths wraps modulo 2^64, as the other scale of a total does.
+constexpr total scale(total t, rate r, rounding mode) noexcept {
+    return total::from_hundredths(detail::to_long_long(detail::scale_count(t, r, mode).bits));
+}
+
+// scale(t, r, mode); true when the rounded result is outside LLONG_MIN ..
+// LLONG_MAX hundredths.
+constexpr bool ckd_scale(total& result, total t, rate r, rounding mode) noexcept {
+    result = scale(t, r, mode);
+    return !detail::scale_count(t, r, mode).exact;
 }
 
 // The longest text to_chars writes for a rate: "2147483647.999999999".
