@@ -142,6 +142,21 @@ public:
     // 0.00.
     constexpr signed_value() noexcept = default;
 
+    // No conversion from or to a number, and no float, bool or character
+    // count: deleted, as for value, so that the compiler's message shows the
+    // advice beside the declaration it refused.
+    template <typename N, detail::if_arithmetic<N> = 0>
+    signed_value(N) = delete;  // write signed_value::from_whole(n), from_hundredths(n) or 19.99_sif
+#if defined(__GNUC__) && !defined(__clang__)
+    template <typename N, detail::if_arithmetic<N> = 0>
+    operator N() const = delete;  // write v.hundredths(), v.word() or round(v)
+#else
+    template <typename N, detail::if_arithmetic<N> = 0>
+    explicit operator N() const = delete;  // write v.hundredths(), v.word() or round(v)
+#endif
+    template <typename F, detail::if_no_count<F> = 0>
+    static signed_value from_hundredths(F) = delete;
+
     // The amount that the word holds, whatever its fields. A stored fraction
     // above 99 is kept as it is and counts as its hundredths everywhere.
     static constexpr signed_value from_word(int word) noexcept {
@@ -288,8 +303,7 @@ constexpr signed_value scale(signed_value v, int numerator, int denominator,
     return signed_value::from_word(
         detail::signed_word(detail::signed_scale_count(v.word(), numerator, denominator, mode)));
 }
-template <typename N, typename D,
-          std::enable_if_t<std::is_floating_point_v<N> || std::is_floating_point_v<D>, int> = 0>
+template <typename N, typename D, detail::if_either_no_count<N, D> = 0>
 signed_value scale(signed_value, N, D, rounding) = delete;
 
 // v rounded by mode to a whole multiple of step, a positive value:
@@ -371,6 +385,29 @@ constexpr bool ckd_quantize(signed_value& result, signed_value v, value step,
     return step.hundredths() == 0 || !detail::is_signed_amount(detail::signed_quantize_count(
                                          v.word(), step.hundredths(), mode));
 }
+
+// What must not compile, with what to write instead: no * or / between two
+// amounts, no + or - with a number, and no float, bool or character count.
+signed_value operator*(signed_value, signed_value) = delete;  // write mul(a, b, rounding)
+signed_value operator/(signed_value, signed_value) = delete;  // write div(a, b, rounding)
+template <typename N, detail::if_arithmetic<N> = 0>
+signed_value operator+(signed_value, N) = delete;  // write v + signed_value::from_whole(n)
+template <typename N, detail::if_arithmetic<N> = 0>
+signed_value operator+(N, signed_value) = delete;  // write signed_value::from_whole(n) + v
+template <typename N, detail::if_arithmetic<N> = 0>
+signed_value operator-(signed_value, N) = delete;  // write v - signed_value::from_whole(n)
+template <typename N, detail::if_arithmetic<N> = 0>
+signed_value operator-(N, signed_value) = delete;  // write signed_value::from_whole(n) - v
+template <typename C, typename I, detail::if_either_no_count<C, I> = 0>
+signed_value share(signed_value, C, I) = delete;
+template <typename F, detail::if_no_count<F> = 0>
+bool ckd_from_whole(signed_value&, F) = delete;
+template <typename F, detail::if_no_count<F> = 0>
+bool ckd_mul(signed_value&, signed_value, F) = delete;
+template <typename F, detail::if_no_count<F> = 0>
+bool ckd_div(signed_value&, signed_value, F) = delete;
+template <typename N, typename D, detail::if_either_no_count<N, D> = 0>
+bool ckd_scale(signed_value&, signed_value, N, D, rounding) = delete;
 
 // The text of v: a '-' before a negative amount and nothing before others,
 // then the text of intfloat_to_chars: "-12.50", "0.00", "8388607.99",

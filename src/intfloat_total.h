@@ -80,6 +80,9 @@ public:
         t.bits_ = static_cast<detail::total_bits>(count);
         return t;
     }
+    // A float, bool or character is no count of hundredths.
+    template <typename F, detail::if_no_count<F> = 0>
+    static total from_hundredths(F) = delete;
 
     // The amount in hundredths, LLONG_MIN .. LLONG_MAX.
     constexpr long long hundredths() const noexcept { return detail::to_long_long(bits_); }
@@ -193,9 +196,10 @@ constexpr total scale(total t, int numerator, int denominator, rounding mode) no
     return total::from_hundredths(detail::to_long_long(
         detail::scale_count(t.hundredths(), numerator, denominator, mode).bits));
 }
-template <typename N, typename D,
-          std::enable_if_t<std::is_floating_point_v<N> || std::is_floating_point_v<D>, int> = 0>
+template <typename N, typename D, detail::if_either_no_count<N, D> = 0>
 total scale(total, N, D, rounding) = delete;
+template <typename N, typename D, detail::if_either_no_count<N, D> = 0>
+bool ckd_scale(total&, total, N, D, rounding) = delete;
 
 // Checked arithmetic, after C23's ckd_add: each stores in result exactly what
 // the plain form gives and returns true when that is not the exact result:

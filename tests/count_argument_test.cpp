@@ -1,0 +1,215 @@
+// Where a count, factor, index, numerator or denominator is an int, a
+// floating-point number, a bool or a character does not compile, for each of
+// the three amount types, and every other integer type converts as it does
+// to any int parameter. Checked by the detection idiom at compile time; each
+// detector is shown true for the integer types, so a broken detector cannot
+// pass.
+
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+#include "intfloat_signed.h"
+#include "intfloat_total.h"
+#include "intfloat_value.h"
+
+namespace {
+
+using intfloat::rounding;
+using intfloat::signed_value;
+using intfloat::total;
+using intfloat::value;
+
+template <typename T, typename N, typename = void>
+struct can_from_whole : std::false_type {};
+template <typename T, typename N>
+struct can_from_whole<T, N, std::void_t<decltype(T::from_whole(std::declval<N>()))>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_from_hundredths : std::false_type {};
+template <typename T, typename N>
+struct can_from_hundredths<T, N, std::void_t<decltype(T::from_hundredths(std::declval<N>()))>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_multiply : std::false_type {};
+template <typename T, typename N>
+struct can_multiply<T, N, std::void_t<decltype(std::declval<T>() * std::declval<N>())>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_multiply_from_left : std::false_type {};
+template <typename T, typename N>
+struct can_multiply_from_left<T, N, std::void_t<decltype(std::declval<N>() * std::declval<T>())>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_divide : std::false_type {};
+template <typename T, typename N>
+struct can_divide<T, N, std::void_t<decltype(std::declval<T>() / std::declval<N>())>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_multiply_assign : std::false_type {};
+template <typename T, typename N>
+struct can_multiply_assign<T, N, std::void_t<decltype(std::declval<T&>() *= std::declval<N>())>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_divide_assign : std::false_type {};
+template <typename T, typename N>
+struct can_divide_assign<T, N, std::void_t<decltype(std::declval<T&>() /= std::declval<N>())>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_scale_numerator : std::false_type {};
+template <typename T, typename N>
+struct can_scale_numerator<
+    T, N, std::void_t<decltype(scale(std::declval<T>(), std::declval<N>(), 1, rounding::up))>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_scale_denominator : std::false_type {};
+template <typename T, typename N>
+struct can_scale_denominator<
+    T, N, std::void_t<decltype(scale(std::declval<T>(), 1, std::declval<N>(), rounding::up))>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_share_count : std::false_type {};
+template <typename T, typename N>
+struct can_share_count<T, N, std::void_t<decltype(share(std::declval<T>(), std::declval<N>(), 0))>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_share_index : std::false_type {};
+template <typename T, typename N>
+struct can_share_index<T, N, std::void_t<decltype(share(std::declval<T>(), 3, std::declval<N>()))>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_ckd_from_whole : std::false_type {};
+template <typename T, typename N>
+struct can_ckd_from_whole<
+    T, N, std::void_t<decltype(ckd_from_whole(std::declval<T&>(), std::declval<N>()))>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_ckd_multiply : std::false_type {};
+template <typename T, typename N>
+struct can_ckd_multiply<
+    T, N, std::void_t<decltype(ckd_mul(std::declval<T&>(), std::declval<T>(), std::declval<N>()))>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_ckd_divide : std::false_type {};
+template <typename T, typename N>
+struct can_ckd_divide<
+    T, N, std::void_t<decltype(ckd_div(std::declval<T&>(), std::declval<T>(), std::declval<N>()))>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_ckd_scale_numerator : std::false_type {};
+template <typename T, typename N>
+struct can_ckd_scale_numerator<T, N,
+                               std::void_t<decltype(ckd_scale(std::declval<T&>(), std::declval<T>(),
+                                                              std::declval<N>(), 1, rounding::up))>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_ckd_scale_denominator : std::false_type {};
+template <typename T, typename N>
+struct can_ckd_scale_denominator<
+    T, N,
+    std::void_t<decltype(ckd_scale(std::declval<T&>(), std::declval<T>(), 1, std::declval<N>(),
+                                   rounding::up))>> : std::true_type {};
+
+// percent and quotient take values, so no number of any type stands for one.
+template <typename N, typename = void>
+struct can_percent_of : std::false_type {};
+template <typename N>
+struct can_percent_of<N, std::void_t<decltype(percent(value{}, std::declval<N>(), rounding::up))>>
+    : std::true_type {};
+
+template <typename N, typename = void>
+struct can_quotient_by : std::false_type {};
+template <typename N>
+struct can_quotient_by<N, std::void_t<decltype(quotient(value{}, std::declval<N>()))>>
+    : std::true_type {};
+
+template <typename... Types>
+struct type_list {};
+
+using integer_counts =
+    type_list<int, short, long, long long, unsigned, unsigned short, unsigned long,
+              unsigned long long, signed char, unsigned char, std::int8_t, std::uint64_t>;
+
+using no_counts = type_list<double, float, long double, bool, char, wchar_t, char16_t, char32_t
+#ifdef __cpp_char8_t
+                            ,
+                            char8_t
+#endif
+                            >;
+
+template <template <typename, typename, typename> class Can, typename T, typename... N>
+constexpr bool all_of(type_list<N...>) {
+    return (Can<T, N, void>::value && ...);
+}
+
+template <template <typename, typename, typename> class Can, typename T, typename... N>
+constexpr bool none_of(type_list<N...>) {
+    return !(Can<T, N, void>::value || ...);
+}
+
+// What each place takes: every integer type, and nothing else.
+template <template <typename, typename, typename> class Can, typename T>
+constexpr bool counts_only = all_of<Can, T>(integer_counts{}) && none_of<Can, T>(no_counts{});
+
+static_assert(counts_only<can_from_whole, value>);
+static_assert(counts_only<can_from_hundredths, value>);
+static_assert(counts_only<can_multiply, value>);
+static_assert(counts_only<can_multiply_from_left, value>);
+static_assert(counts_only<can_divide, value>);
+static_assert(counts_only<can_multiply_assign, value>);
+static_assert(counts_only<can_divide_assign, value>);
+static_assert(counts_only<can_scale_numerator, value>);
+static_assert(counts_only<can_scale_denominator, value>);
+static_assert(counts_only<can_share_count, value>);
+static_assert(counts_only<can_share_index, value>);
+static_assert(counts_only<can_ckd_from_whole, value>);
+static_assert(counts_only<can_ckd_multiply, value>);
+static_assert(counts_only<can_ckd_divide, value>);
+static_assert(counts_only<can_ckd_scale_numerator, value>);
+static_assert(counts_only<can_ckd_scale_denominator, value>);
+
+static_assert(counts_only<can_from_whole, signed_value>);
+static_assert(counts_only<can_from_hundredths, signed_value>);
+static_assert(counts_only<can_multiply, signed_value>);
+static_assert(counts_only<can_multiply_from_left, signed_value>);
+static_assert(counts_only<can_divide, signed_value>);
+static_assert(counts_only<can_multiply_assign, signed_value>);
+static_assert(counts_only<can_divide_assign, signed_value>);
+static_assert(counts_only<can_scale_numerator, signed_value>);
+static_assert(counts_only<can_scale_denominator, signed_value>);
+static_assert(counts_only<can_share_count, signed_value>);
+static_assert(counts_only<can_share_index, signed_value>);
+static_assert(counts_only<can_ckd_from_whole, signed_value>);
+static_assert(counts_only<can_ckd_multiply, signed_value>);
+static_assert(counts_only<can_ckd_divide, signed_value>);
+static_assert(counts_only<can_ckd_scale_numerator, signed_value>);
+static_assert(counts_only<can_ckd_scale_denominator, signed_value>);
+
+static_assert(counts_only<can_from_hundredths, total>);
+static_assert(counts_only<can_scale_numerator, total>);
+static_assert(counts_only<can_scale_denominator, total>);
+static_assert(counts_only<can_ckd_scale_numerator, total>);
+static_assert(counts_only<can_ckd_scale_denominator, total>);
+
+static_assert(can_percent_of<value>::value && can_quotient_by<value>::value);
+static_assert(!can_percent_of<int>::value && !can_percent_of<double>::value);
+static_assert(!can_percent_of<bool>::value && !can_percent_of<char>::value);
+static_assert(!can_quotient_by<int>::value && !can_quotient_by<double>::value);
+static_assert(!can_quotient_by<bool>::value && !can_quotient_by<char>::value);
+
+}  // namespace
