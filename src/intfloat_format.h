@@ -33,7 +33,9 @@
 // This header needs C++17 or later and, besides the two libraries where
 // they are found, includes only standard headers.
 
-#ifndef INTFLOAT_FORMAT_H
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
+#error "intfloat needs C++17 or later (for example -std=c++17)"
+#elif !defined(INTFLOAT_FORMAT_H)
 #define INTFLOAT_FORMAT_H
 
 #include <array>

@@ -26,7 +26,9 @@
 // neither. This header needs C++17 or later and includes only standard
 // headers; only the stream operators live in the library.
 
-#ifndef INTFLOAT_SIGNED_H
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
+#error "intfloat needs C++17 or later (for example -std=c++17)"
+#elif !defined(INTFLOAT_SIGNED_H)
 #define INTFLOAT_SIGNED_H
 
 #include <charconv>  // std::to_chars_result, std::from_chars_result

@@ -18,7 +18,9 @@
 // operators, which live in the library. This header needs C++17 or later and
 // includes only standard headers.
 
-#ifndef INTFLOAT_TOTAL_H
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
+#error "intfloat needs C++17 or later (for example -std=c++17)"
+#elif !defined(INTFLOAT_TOTAL_H)
 #define INTFLOAT_TOTAL_H
 
 #include <charconv>  // std::to_chars_result, std::from_chars_result
