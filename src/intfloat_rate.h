@@ -5,8 +5,8 @@
 // A value has two decimals, so a factor with more had to be parsed by hand
 // and applied as scale(price, 375, 1000, mode). A rate holds the factor
 // exactly, as a count of billionths from 0 to 2147483647.999999999 (a whole
-// part up to 2^31 - 1), and scale(v, r, mode) multiplies by it exactly and
-// rounds once:
+// part up to 2^31 - 1), and scale(v, r, mode) multiplies a value, a
+// signed_value or a total by it exactly and rounds once:
 //
 //   using namespace intfloat::literals;
 //   const auto cheese = scale(15.90_if, 0.375_rate, intfloat::rounding::half_even);  // 5.96
