@@ -206,10 +206,15 @@ static_assert(counts_only<can_scale_denominator, total>);
 static_assert(counts_only<can_ckd_scale_numerator, total>);
 static_assert(counts_only<can_ckd_scale_denominator, total>);
 
-static_assert(can_percent_of<value>::value && can_quotient_by<value>::value);
-static_assert(!can_percent_of<int>::value && !can_percent_of<double>::value);
-static_assert(!can_percent_of<bool>::value && !can_percent_of<char>::value);
-static_assert(!can_quotient_by<int>::value && !can_quotient_by<double>::value);
-static_assert(!can_quotient_by<bool>::value && !can_quotient_by<char>::value);
+static_assert(can_percent_of<value>::value);
+static_assert(can_quotient_by<value>::value);
+static_assert(!can_percent_of<int>::value);
+static_assert(!can_percent_of<double>::value);
+static_assert(!can_percent_of<bool>::value);
+static_assert(!can_percent_of<char>::value);
+static_assert(!can_quotient_by<int>::value);
+static_assert(!can_quotient_by<double>::value);
+static_assert(!can_quotient_by<bool>::value);
+static_assert(!can_quotient_by<char>::value);
 
 }  // namespace

@@ -51,14 +51,20 @@ struct can_scale_by_rate<
 
 static_assert(std::is_trivially_copyable_v<rate> && std::is_standard_layout_v<rate>);
 static_assert(sizeof(rate) == sizeof(long long));
-static_assert(can_add<value, value>::value && can_multiply<value, int>::value);
-static_assert(!can_add<rate, rate>::value && !can_add<rate, int>::value);
-static_assert(!can_add<value, rate>::value && !can_multiply<rate, rate>::value);
-static_assert(!can_multiply<rate, int>::value && !can_multiply<value, rate>::value);
+static_assert(can_add<value, value>::value);
+static_assert(can_multiply<value, int>::value);
+static_assert(!can_add<rate, rate>::value);
+static_assert(!can_add<rate, int>::value);
+static_assert(!can_add<value, rate>::value);
+static_assert(!can_multiply<rate, rate>::value);
+static_assert(!can_multiply<rate, int>::value);
+static_assert(!can_multiply<value, rate>::value);
 static_assert(!std::is_constructible_v<rate, double> && !std::is_constructible_v<rate, int>);
 static_assert(!std::is_convertible_v<rate, long long> && !std::is_convertible_v<value, rate>);
-static_assert(can_scale_by_rate<value>::value && can_scale_by_rate<signed_value>::value);
-static_assert(can_scale_by_rate<total>::value && !can_scale_by_rate<int>::value);
+static_assert(can_scale_by_rate<value>::value);
+static_assert(can_scale_by_rate<signed_value>::value);
+static_assert(can_scale_by_rate<total>::value);
+static_assert(!can_scale_by_rate<int>::value);
 
 // The literal is read at compile time, exactly.
 static_assert((0.375_rate).billionths() == 375000000);
