@@ -411,6 +411,45 @@ bool ckd_div(signed_value&, signed_value, F) = delete;
 template <typename N, typename D, detail::if_either_no_count<N, D> = 0>
 bool ckd_scale(signed_value&, signed_value, N, D, rounding) = delete;
 
+// rate percent of v with one rounding, v * rate / 100, the modes as for
+// scale: percent(-200.00_sif, 8.25_sif, half_up) is -16.50. The rate is a
+// signed_value, so that it can be below zero, or a value. ckd_percent is
+// true when the rounded result is outside -8388608.00 .. 8388607.99.
+constexpr signed_value percent(signed_value v, signed_value rate, rounding mode) noexcept {
+    return scale(v, rate.hundredths(), 10000, mode);
+}
+constexpr signed_value percent(signed_value v, value rate, rounding mode) noexcept {
+    return scale(v, rate.hundredths(), 10000, mode);
+}
+constexpr bool ckd_percent(signed_value& result, signed_value v, signed_value rate,
+                           rounding mode) noexcept {
+    return ckd_scale(result, v, rate.hundredths(), 10000, mode);
+}
+constexpr bool ckd_percent(signed_value& result, signed_value v, value rate,
+                           rounding mode) noexcept {
+    return ckd_scale(result, v, rate.hundredths(), 10000, mode);
+}
+
+// How many whole b fit in a, truncated toward zero as int division is, and
+// what is left, exactly, with the sign of a as % leaves it: -17.45 over 2.00
+// is -8, leaving -1.45. Both always fit. A b of 0.00 gives 0 and 0.00, and
+// only then are ckd_quotient and ckd_remainder true.
+constexpr int quotient(signed_value a, signed_value b) noexcept {
+    return b.hundredths() == 0 ? 0 : a.hundredths() / b.hundredths();
+}
+constexpr signed_value remainder(signed_value a, signed_value b) noexcept {
+    return b.hundredths() == 0 ? signed_value{}
+                               : signed_value::from_hundredths(a.hundredths() % b.hundredths());
+}
+constexpr bool ckd_quotient(int& result, signed_value a, signed_value b) noexcept {
+    result = quotient(a, b);
+    return b.hundredths() == 0;
+}
+constexpr bool ckd_remainder(signed_value& result, signed_value a, signed_value b) noexcept {
+    result = remainder(a, b);
+    return b.hundredths() == 0;
+}
+
 // The text of v: a '-' before a negative amount and nothing before others,
 // then the text of intfloat_to_chars: "-12.50", "0.00", "8388607.99",
 // "-8388608.00". It never writes "-0.00". {last, std::errc::value_too_large}

@@ -226,6 +226,51 @@ constexpr bool ckd_scale(total& result, total t, int numerator, int denominator,
            !detail::scale_count(t.hundredths(), numerator, denominator, mode).exact;
 }
 
+// rate percent of t with one rounding, t * rate / 100, the modes as for
+// scale; the rate is a value or a signed_value. ckd_percent is true when the
+// rounded result is outside LLONG_MIN .. LLONG_MAX hundredths.
+constexpr total percent(total t, value rate, rounding mode) noexcept {
+    return scale(t, rate.hundredths(), 10000, mode);
+}
+constexpr total percent(total t, signed_value rate, rounding mode) noexcept {
+    return scale(t, rate.hundredths(), 10000, mode);
+}
+constexpr bool ckd_percent(total& result, total t, value rate, rounding mode) noexcept {
+    return ckd_scale(result, t, rate.hundredths(), 10000, mode);
+}
+constexpr bool ckd_percent(total& result, total t, signed_value rate, rounding mode) noexcept {
+    return ckd_scale(result, t, rate.hundredths(), 10000, mode);
+}
+
+// How many whole b fit in a, truncated toward zero, as a long long, and what
+// is left, exactly, with the sign of a. A b of 0.00 gives 0 and 0.00, and
+// ckd_quotient and ckd_remainder say so; the one quotient past the range,
+// LLONG_MIN hundredths over -0.01, wraps to LLONG_MIN and ckd_quotient says
+// that too.
+constexpr long long quotient(total a, total b) noexcept {
+    if (b.hundredths() == 0) {
+        return 0;
+    }
+    // Negating in unsigned arithmetic wraps the one quotient that overflows.
+    return b.hundredths() == -1
+               ? detail::to_long_long(0 - static_cast<detail::total_bits>(a.hundredths()))
+               : a.hundredths() / b.hundredths();
+}
+constexpr total remainder(total a, total b) noexcept {
+    if (b.hundredths() == 0 || b.hundredths() == -1) {
+        return total{};
+    }
+    return total::from_hundredths(a.hundredths() % b.hundredths());
+}
+constexpr bool ckd_quotient(long long& result, total a, total b) noexcept {
+    result = quotient(a, b);
+    return b.hundredths() == 0 || (b.hundredths() == -1 && a.hundredths() == LLONG_MIN);
+}
+constexpr bool ckd_remainder(total& result, total a, total b) noexcept {
+    result = remainder(a, b);
+    return b.hundredths() == 0;
+}
+
 // A total back as a value or a signed value: result is the total taken modulo
 // 100 * 2^24 hundredths into that type's range, as from_hundredths takes it,
 // and the return is true when that changed the amount: for a value, a total

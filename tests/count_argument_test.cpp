@@ -125,17 +125,18 @@ struct can_ckd_scale_denominator<
     std::void_t<decltype(ckd_scale(std::declval<T&>(), std::declval<T>(), 1, std::declval<N>(),
                                    rounding::up))>> : std::true_type {};
 
-// percent and quotient take values, so no number of any type stands for one.
-template <typename N, typename = void>
+// percent and quotient take amounts, so no number of any type stands for one.
+template <typename T, typename N, typename = void>
 struct can_percent_of : std::false_type {};
-template <typename N>
-struct can_percent_of<N, std::void_t<decltype(percent(value{}, std::declval<N>(), rounding::up))>>
+template <typename T, typename N>
+struct can_percent_of<
+    T, N, std::void_t<decltype(percent(std::declval<T>(), std::declval<N>(), rounding::up))>>
     : std::true_type {};
 
-template <typename N, typename = void>
+template <typename T, typename N, typename = void>
 struct can_quotient_by : std::false_type {};
-template <typename N>
-struct can_quotient_by<N, std::void_t<decltype(quotient(value{}, std::declval<N>()))>>
+template <typename T, typename N>
+struct can_quotient_by<T, N, std::void_t<decltype(quotient(std::declval<T>(), std::declval<N>()))>>
     : std::true_type {};
 
 template <typename... Types>
@@ -206,15 +207,26 @@ static_assert(counts_only<can_scale_denominator, total>);
 static_assert(counts_only<can_ckd_scale_numerator, total>);
 static_assert(counts_only<can_ckd_scale_denominator, total>);
 
-static_assert(can_percent_of<value>::value);
-static_assert(can_quotient_by<value>::value);
-static_assert(!can_percent_of<int>::value);
-static_assert(!can_percent_of<double>::value);
-static_assert(!can_percent_of<bool>::value);
-static_assert(!can_percent_of<char>::value);
-static_assert(!can_quotient_by<int>::value);
-static_assert(!can_quotient_by<double>::value);
-static_assert(!can_quotient_by<bool>::value);
-static_assert(!can_quotient_by<char>::value);
+// What percent and quotient take, and that no number is among it.
+static_assert(can_percent_of<value, value>::value);
+static_assert(can_percent_of<signed_value, signed_value>::value);
+static_assert(can_percent_of<signed_value, value>::value);
+static_assert(can_percent_of<total, value>::value);
+static_assert(can_percent_of<total, signed_value>::value);
+static_assert(can_quotient_by<value, value>::value);
+static_assert(can_quotient_by<signed_value, signed_value>::value);
+static_assert(can_quotient_by<total, total>::value);
+static_assert(none_of<can_percent_of, value>(integer_counts{}));
+static_assert(none_of<can_percent_of, value>(no_counts{}));
+static_assert(none_of<can_percent_of, signed_value>(integer_counts{}));
+static_assert(none_of<can_percent_of, signed_value>(no_counts{}));
+static_assert(none_of<can_percent_of, total>(integer_counts{}));
+static_assert(none_of<can_percent_of, total>(no_counts{}));
+static_assert(none_of<can_quotient_by, value>(integer_counts{}));
+static_assert(none_of<can_quotient_by, value>(no_counts{}));
+static_assert(none_of<can_quotient_by, signed_value>(integer_counts{}));
+static_assert(none_of<can_quotient_by, signed_value>(no_counts{}));
+static_assert(none_of<can_quotient_by, total>(integer_counts{}));
+static_assert(none_of<can_quotient_by, total>(no_counts{}));
 
 }  // namespace

@@ -1,5 +1,6 @@
 // percent, quotient and remainder: the free functions and their checked
-// twins against exact results, and intfloat::value's forms against both.
+// twins against exact results, intfloat::value's forms against both, and
+// the forms of signed_value and total, where the signs and the range differ.
 // Each percent row gives, mode by mode, the exact rounded count of
 // hundredths H of h(v) * h(rate) / 10000; the value expected is H modulo
 // 100 * 2^24, and the flag expected is whether H lies outside 0 ..
@@ -13,11 +14,15 @@
 
 #include "fields.h"
 #include "intfloat.h"
+#include "intfloat_signed.h"
+#include "intfloat_total.h"
 #include "intfloat_value.h"
 #include "rounding.h"
 
 namespace {
 
+using intfloat::signed_value;
+using intfloat::total;
 using intfloat::value;
 using test::all_modes;
 using test::canonical_word;
@@ -179,6 +184,195 @@ TEST(QuotientAndRemainder, WholeDivisorsAndTheRestAddUpToTheAmount) {
         }
     }
     EXPECT_EQ(faults, 0);
+}
+
+// Amounts in hundredths and the exact rounded result, mode by mode, for
+// signed_value and total; floor and ceiling toward minus and plus infinity,
+// the other modes by magnitude.
+struct SignedPercentCase {
+    const char* what;
+    long long amount;
+    int rate;  // in hundredths of a percent
+    std::array<long long, 7> expected;
+};
+
+const SignedPercentCase signed_percent_cases[] = {
+    {"8.25 % of -200.00", -20000, 825, {-1650, -1650, -1650, -1650, -1650, -1650, -1650}},
+    {"8.25 % of -10.00, a tie", -1000, 825, {-82, -83, -83, -82, -82, -83, -82}},
+    {"-8.25 % of 10.00, a tie", 1000, -825, {-82, -83, -83, -82, -82, -83, -82}},
+    {"-8.25 % of -10.00, a tie", -1000, -825, {82, 83, 83, 82, 82, 82, 83}},
+    {"50 % of -0.03, a tie to the even -2", -3, 5000, {-1, -2, -2, -1, -2, -2, -1}},
+    {"0.01 % of -0.01", -1, 1, {0, -1, 0, 0, 0, -1, 0}},
+    {"100 % of the largest amount",
+     838860799,
+     10000,
+     {838860799, 838860799, 838860799, 838860799, 838860799, 838860799, 838860799}},
+    {"200 % of the largest amount, past the range",
+     838860799,
+     20000,
+     {1677721598, 1677721598, 1677721598, 1677721598, 1677721598, 1677721598, 1677721598}},
+    {"100 % of the least amount",
+     -838860800,
+     10000,
+     {-838860800, -838860800, -838860800, -838860800, -838860800, -838860800, -838860800}},
+    {"-100 % of the least amount, past the range",
+     -838860800,
+     -10000,
+     {838860800, 838860800, 838860800, 838860800, 838860800, 838860800, 838860800}},
+};
+
+TEST(Percent, OfASignedValueRoundsBySignAndSaysWhenItLeavesTheRange) {
+    for (const SignedPercentCase& c : signed_percent_cases) {
+        const signed_value v = signed_value::from_hundredths(c.amount);
+        const signed_value rate = signed_value::from_hundredths(c.rate);
+        for (std::size_t i = 0; i < all_modes.size(); ++i) {
+            const intfloat_rounding mode = all_modes.at(i);
+            SCOPED_TRACE(std::string(c.what) + " by " + test::mode_name(mode));
+            const long long want = c.expected.at(i);
+            const bool in_range = want >= -838860800 && want < 838860800;
+            const signed_value got = percent(v, rate, mode);
+            EXPECT_EQ(fields_of(got.word()), fields_of(canonical_word(want)));
+            signed_value checked = 12.34_sif;
+            EXPECT_EQ(ckd_percent(checked, v, rate, mode), !in_range);
+            EXPECT_EQ(checked.word(), got.word());
+            if (c.rate >= 0) {
+                // The same rate as a value.
+                const value positive = value::from_hundredths(c.rate);
+                EXPECT_EQ(percent(v, positive, mode).word(), got.word());
+                EXPECT_EQ(ckd_percent(checked, v, positive, mode), !in_range);
+                EXPECT_EQ(checked.word(), got.word());
+            }
+        }
+    }
+    // A value rate counts its stored fraction: 16777217.55 % of -1.00.
+    const value large_rate = value::from_word(make_value(16777215, 255));
+    EXPECT_EQ(percent(-1.00_sif, large_rate, intfloat::rounding::down).hundredths(), -16777217);
+    EXPECT_EQ(percent(-1.00_sif, large_rate, intfloat::rounding::ceiling).hundredths(), -16777217);
+    EXPECT_EQ(percent(-1.00_sif, large_rate, intfloat::rounding::half_down).hundredths(),
+              -16777218);
+}
+
+TEST(Percent, OfATotalRoundsBySignAndSaysWhenItWraps) {
+    struct Case {
+        const char* what;
+        long long amount;
+        int rate;
+        std::array<long long, 7> expected;  // modulo 2^64
+        bool exact;
+    };
+    const Case cases[] = {
+        {"8.25 % of twice the largest value",
+         3355443198,
+         825,
+         {276824063, 276824064, 276824064, 276824064, 276824064, 276824063, 276824064},
+         true},
+        {"-8.25 % of -10.00, a tie", -1000, -825, {82, 83, 83, 82, 82, 82, 83}, true},
+        {"50 % of -0.03, a tie to the even -2", -3, 5000, {-1, -2, -2, -1, -2, -2, -1}, true},
+        {"100 % of LLONG_MIN",
+         LLONG_MIN,
+         10000,
+         {LLONG_MIN, LLONG_MIN, LLONG_MIN, LLONG_MIN, LLONG_MIN, LLONG_MIN, LLONG_MIN},
+         true},
+        {"-100 % of LLONG_MIN, past the range",
+         LLONG_MIN,
+         -10000,
+         {LLONG_MIN, LLONG_MIN, LLONG_MIN, LLONG_MIN, LLONG_MIN, LLONG_MIN, LLONG_MIN},
+         false},
+        {"200 % of LLONG_MAX, past the range",
+         LLONG_MAX,
+         20000,
+         {-2, -2, -2, -2, -2, -2, -2},
+         false},
+    };
+    for (const Case& c : cases) {
+        const total t = total::from_hundredths(c.amount);
+        const signed_value rate = signed_value::from_hundredths(c.rate);
+        for (std::size_t i = 0; i < all_modes.size(); ++i) {
+            const intfloat_rounding mode = all_modes.at(i);
+            SCOPED_TRACE(std::string(c.what) + " by " + test::mode_name(mode));
+            EXPECT_EQ(percent(t, rate, mode).hundredths(), c.expected.at(i));
+            total checked = total::from_hundredths(1234);
+            EXPECT_EQ(ckd_percent(checked, t, rate, mode), !c.exact);
+            EXPECT_EQ(checked.hundredths(), c.expected.at(i));
+            if (c.rate >= 0) {
+                const value positive = value::from_hundredths(c.rate);
+                EXPECT_EQ(percent(t, positive, mode).hundredths(), c.expected.at(i));
+                EXPECT_EQ(ckd_percent(checked, t, positive, mode), !c.exact);
+                EXPECT_EQ(checked.hundredths(), c.expected.at(i));
+            }
+        }
+    }
+}
+
+TEST(QuotientAndRemainder, OfSignedValuesTruncateTowardZero) {
+    struct Case {
+        const char* what;
+        int a;
+        int b;
+        int quotient;
+        int remainder;
+        bool flag;
+    };
+    const Case cases[] = {
+        {"-17.45 over 2.00", -1745, 200, -8, -145, false},
+        {"17.45 over -2.00", 1745, -200, -8, 145, false},
+        {"-17.45 over -2.00", -1745, -200, 8, -145, false},
+        {"0.99 over -1.00", 99, -100, 0, 99, false},
+        {"-17.45 over 0.00", -1745, 0, 0, 0, true},
+        {"the least amount over -0.01", -838860800, -1, 838860800, 0, false},
+        {"the least amount over the largest", -838860800, 838860799, -1, -1, false},
+        {"the largest amount over the least", 838860799, -838860800, 0, 838860799, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const signed_value a = signed_value::from_hundredths(c.a);
+        const signed_value b = signed_value::from_hundredths(c.b);
+        EXPECT_EQ(quotient(a, b), c.quotient);
+        EXPECT_EQ(remainder(a, b).hundredths(), c.remainder);
+        EXPECT_EQ(remainder(a, b).word(), canonical_word(c.remainder));
+        int q = sentinel;
+        EXPECT_EQ(ckd_quotient(q, a, b), c.flag);
+        EXPECT_EQ(q, c.quotient);
+        signed_value r = 12.34_sif;
+        EXPECT_EQ(ckd_remainder(r, a, b), c.flag);
+        EXPECT_EQ(r.hundredths(), c.remainder);
+    }
+}
+
+TEST(QuotientAndRemainder, OfTotalsTruncateTowardZeroAndWrapOnlyPastTheRange) {
+    struct Case {
+        const char* what;
+        long long a;
+        long long b;
+        long long quotient;
+        long long remainder;
+        bool quotient_flag;
+        bool remainder_flag;
+    };
+    const Case cases[] = {
+        {"-17.45 over 2.00", -1745, 200, -8, -145, false, false},
+        {"17.45 over -2.00", 1745, -200, -8, 145, false, false},
+        {"a large sum over 3", 100000000000000000, 3, 33333333333333333, 1, false, false},
+        {"-17.45 over 0.00", -1745, 0, 0, 0, true, true},
+        {"LLONG_MAX over -0.01", LLONG_MAX, -1, -LLONG_MAX, 0, false, false},
+        {"LLONG_MIN over -0.01, past the range", LLONG_MIN, -1, LLONG_MIN, 0, true, false},
+        {"LLONG_MIN over 0.01", LLONG_MIN, 1, LLONG_MIN, 0, false, false},
+        {"LLONG_MIN over LLONG_MAX", LLONG_MIN, LLONG_MAX, -1, -1, false, false},
+        {"LLONG_MAX over LLONG_MIN", LLONG_MAX, LLONG_MIN, 0, LLONG_MAX, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const total a = total::from_hundredths(c.a);
+        const total b = total::from_hundredths(c.b);
+        EXPECT_EQ(quotient(a, b), c.quotient);
+        EXPECT_EQ(remainder(a, b).hundredths(), c.remainder);
+        long long q = sentinel;
+        EXPECT_EQ(ckd_quotient(q, a, b), c.quotient_flag);
+        EXPECT_EQ(q, c.quotient);
+        total r = total::from_hundredths(1234);
+        EXPECT_EQ(ckd_remainder(r, a, b), c.remainder_flag);
+        EXPECT_EQ(r.hundredths(), c.remainder);
+    }
 }
 
 }  // namespace
