@@ -49,6 +49,8 @@ int_from_signed|int m = s; (void)m;|round(v)
 double_from_signed|double e = s; (void)e;|v.hundredths()
 int_cast_of_signed|(void)static_cast<int>(s);|round(v)
 double_cast_of_signed|(void)static_cast<double>(s);|v.hundredths()
+value_scaled_by_double|(void)scale(v, 0.375, rounding::half_even);|0.375_rate
+signed_scaled_by_double|(void)scale(s, 1.0842, rounding::half_even);|0.375_rate
 EOF
 
 # Compiles one case; writes NAME.result: "ok", or what went wrong.
@@ -58,6 +60,7 @@ run_case() {
     advice=$3
     source=$work/$name.cpp
     cat >"$source" <<EOF
+#include <intfloat_rate.h>
 #include <intfloat_signed.h>
 #include <intfloat_value.h>
 using intfloat::rounding;
