@@ -99,9 +99,10 @@ struct rate_product {
 // With the rate w + f / 10^9 and n = n_high * 10^9 + n_low, the product is
 //   n * w + n_high * f + n_low * f / 10^9,
 // where n_high * f < 2^64 and n_low * f < 10^18: only n * w and the sum can
-// pass 2^64. For n below 2^33, every amount of a value or a signed value,
-// neither does (n * w < 2^33 * 2^31), so their products need no more than
-// 64 bits and no 128-bit type is used on any target. A total's magnitude
+// pass 2^64. For n below 2^31, every amount of a value or a signed value,
+// neither does (the whole product is below 2^31 * 2^31), so their products
+// need no more than 64 bits and no 128-bit type is used on any target. A
+// total's magnitude
 // goes up to 2^63: its whole part is kept modulo 2^64, exactly so, since
 // each term is, and wrapped says when that lost bits.
 constexpr rate_product multiply(std::uint64_t n, rate r) noexcept {
