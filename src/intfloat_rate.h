@@ -102,9 +102,8 @@ struct rate_product {
 // pass 2^64. For n below 2^31, every amount of a value or a signed value,
 // neither does (the whole product is below 2^31 * 2^31), so their products
 // need no more than 64 bits and no 128-bit type is used on any target. A
-// total's magnitude
-// goes up to 2^63: its whole part is kept modulo 2^64, exactly so, since
-// each term is, and wrapped says when that lost bits.
+// total's magnitude goes up to 2^63: its whole part is kept modulo 2^64,
+// exactly so, since each term is, and wrapped says when that lost bits.
 constexpr rate_product multiply(std::uint64_t n, rate r) noexcept {
     const auto billionths = static_cast<std::uint64_t>(r.billionths());
     const std::uint64_t w = billionths / rate_unit;
