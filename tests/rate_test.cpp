@@ -7,7 +7,9 @@
 #include <array>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <random>
 #include <string>
 #include <system_error>
 #include <type_traits>
@@ -302,5 +304,93 @@ TEST(RateScale, RowsReachEveryEdge) {
         EXPECT_GT(out, 0);
     }
 }
+
+#ifdef __SIZEOF_INT128__
+// An independent reference where a 128-bit integer holds every product: the
+// amount times the billionths, divided by 10^9 and rounded by mode.
+__extension__ using wide = __int128;
+
+wide rounded_product(wide amount, long long billionths, rounding mode) {
+    const wide unit = 1000000000;
+    const wide product = amount * billionths;
+    const wide toward_zero = product / unit;
+    const wide rest = product % unit;
+    if (rest == 0) {
+        return toward_zero;
+    }
+    const bool negative = product < 0;
+    const wide away = negative ? toward_zero - 1 : toward_zero + 1;
+    const wide twice = 2 * (negative ? -rest : rest);
+    switch (mode) {
+        case rounding::up:
+            return away;
+        case rounding::floor:
+            return negative ? away : toward_zero;
+        case rounding::ceiling:
+            return negative ? toward_zero : away;
+        case rounding::half_up:
+            return twice >= unit ? away : toward_zero;
+        case rounding::half_down:
+            return twice > unit ? away : toward_zero;
+        case rounding::half_even:
+            if (twice != unit) {
+                return twice > unit ? away : toward_zero;
+            }
+            return toward_zero % 2 == 0 ? toward_zero : away;
+        case rounding::down:
+            break;
+    }
+    return toward_zero;
+}
+
+// Random amounts and rates of every size, against the reference: the rows
+// above hold the edges, these the breadth.
+TEST(RateScale, RandomProductsAgainstA128BitReference) {
+    std::mt19937_64 random(20261224);
+    const auto rate_of_billionths = [](long long billionths) {
+        const std::string text = std::to_string(billionths / 1000000000) + "." +
+                                 std::to_string(1000000000 + billionths % 1000000000).substr(1);
+        return rate_of(text.c_str());
+    };
+    // Rates of each size, from a billionth to the largest.
+    const auto random_billionths = [&random] {
+        const auto bits = static_cast<int>(random() % 61);
+        const auto billionths = static_cast<long long>(random() >> (63 - bits));
+        return billionths > 2147483647999999999 ? 2147483647999999999 : billionths;
+    };
+    int faults = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const long long billionths = random_billionths();
+        const rate r = rate_of_billionths(billionths);
+        faults += static_cast<int>(r.billionths() != billionths);
+        const auto h = static_cast<long long>(random() % 1677721756);
+        const auto amount = static_cast<long long>(random() % 1677721600) - 838860800;
+        const auto sum = static_cast<long long>(random() >> static_cast<int>(1 + random() % 63)) *
+                         (random() % 2 == 0 ? 1 : -1);
+        for (const rounding mode : test::all_modes) {
+            const wide of_value = rounded_product(h, billionths, mode);
+            const value v = value_of(h);
+            faults += static_cast<int>(scale(v, r, mode).word() !=
+                                       test::canonical_word(static_cast<long long>(of_value)));
+
+            const wide of_signed = rounded_product(amount, billionths, mode);
+            const signed_value sv = signed_value::from_hundredths(amount);
+            faults += static_cast<int>(scale(sv, r, mode).word() !=
+                                       test::canonical_word(static_cast<long long>(of_signed)));
+
+            const wide of_total = rounded_product(sum, billionths, mode);
+            const total t = total::from_hundredths(sum);
+            total checked;
+            const bool inexact = ckd_scale(checked, t, r, mode);
+            const bool fits = of_total >= LLONG_MIN && of_total <= LLONG_MAX;
+            // The low 64 bits, read as a long long, as the total keeps them.
+            const auto low = static_cast<std::uint64_t>(of_total);
+            faults += static_cast<int>(static_cast<std::uint64_t>(checked.hundredths()) != low ||
+                                       inexact == fits);
+        }
+    }
+    EXPECT_EQ(faults, 0);
+}
+#endif
 
 }  // namespace
