@@ -158,6 +158,8 @@ public:
 #endif
     template <typename F, detail::if_no_count<F> = 0>
     static signed_value from_hundredths(F) = delete;
+    signed_value& operator*=(signed_value) = delete;  // write v = mul(v, b, rounding)
+    signed_value& operator/=(signed_value) = delete;  // write v = div(v, b, rounding)
 
     // The amount that the word holds, whatever its fields. A stored fraction
     // above 99 is kept as it is and counts as its hundredths everywhere.
