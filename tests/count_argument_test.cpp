@@ -1,9 +1,10 @@
 // Where a count, factor, index, numerator or denominator is an int, a
 // floating-point number, a bool or a character does not compile, for each of
 // the three amount types, and every other integer type converts as it does
-// to any int parameter. Checked by the detection idiom at compile time; each
-// detector is shown true for the integer types, so a broken detector cannot
-// pass.
+// to any int parameter; and a number never stands where an amount is meant,
+// nor an amount where a number is. Checked by the detection idiom at compile
+// time; each detector is shown true for the form meant to compile, so a
+// broken detector cannot pass.
 
 #include <cstdint>
 #include <type_traits>
@@ -228,5 +229,68 @@ static_assert(none_of<can_quotient_by, signed_value>(integer_counts{}));
 static_assert(none_of<can_quotient_by, signed_value>(no_counts{}));
 static_assert(none_of<can_quotient_by, total>(integer_counts{}));
 static_assert(none_of<can_quotient_by, total>(no_counts{}));
+
+template <typename T, typename N, typename = void>
+struct can_add : std::false_type {};
+template <typename T, typename N>
+struct can_add<T, N, std::void_t<decltype(std::declval<T>() + std::declval<N>())>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_add_from_left : std::false_type {};
+template <typename T, typename N>
+struct can_add_from_left<T, N, std::void_t<decltype(std::declval<N>() + std::declval<T>())>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_subtract : std::false_type {};
+template <typename T, typename N>
+struct can_subtract<T, N, std::void_t<decltype(std::declval<T>() - std::declval<N>())>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_add_assign : std::false_type {};
+template <typename T, typename N>
+struct can_add_assign<T, N, std::void_t<decltype(std::declval<T&>() += std::declval<N>())>>
+    : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_construct : std::false_type {};
+template <typename T, typename N>
+struct can_construct<T, N, std::enable_if_t<std::is_constructible_v<T, N>>> : std::true_type {};
+
+template <typename T, typename N, typename = void>
+struct can_convert_to : std::false_type {};
+template <typename T, typename N>
+struct can_convert_to<T, N, std::enable_if_t<std::is_constructible_v<N, T>>> : std::true_type {};
+
+using every_number = type_list<int, long long, unsigned, double, float, bool, char>;
+
+// An amount with an amount: + and - only; * and / say the rounding.
+static_assert(can_add<signed_value, signed_value>::value);
+static_assert(can_subtract<signed_value, signed_value>::value);
+static_assert(can_add_assign<signed_value, signed_value>::value);
+static_assert(can_multiply<signed_value, int>::value);
+static_assert(!can_multiply<signed_value, signed_value>::value);
+static_assert(!can_divide<signed_value, signed_value>::value);
+static_assert(!can_multiply_assign<signed_value, signed_value>::value);
+static_assert(!can_divide_assign<signed_value, signed_value>::value);
+static_assert(!can_multiply<value, value>::value);
+static_assert(!can_divide<value, value>::value);
+
+// An amount with a number: no + or -, no conversion either way.
+static_assert(can_construct<signed_value, signed_value>::value);
+static_assert(can_convert_to<signed_value, signed_value>::value);
+static_assert(none_of<can_add, signed_value>(every_number{}));
+static_assert(none_of<can_add_from_left, signed_value>(every_number{}));
+static_assert(none_of<can_subtract, signed_value>(every_number{}));
+static_assert(none_of<can_add_assign, signed_value>(every_number{}));
+static_assert(none_of<can_construct, signed_value>(every_number{}));
+static_assert(none_of<can_convert_to, signed_value>(every_number{}));
+static_assert(none_of<can_add, value>(every_number{}));
+static_assert(none_of<can_add_from_left, value>(every_number{}));
+static_assert(none_of<can_subtract, value>(every_number{}));
+static_assert(none_of<can_construct, value>(every_number{}));
+static_assert(none_of<can_convert_to, value>(every_number{}));
 
 }  // namespace
