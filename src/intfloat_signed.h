@@ -8,13 +8,38 @@
 // hundredths otherwise: -8388608.00 .. 8388607.99. For a canonical word
 // (fraction 0 .. 99) that is the integer field read as a 24-bit two's-
 // complement number plus the fraction: -1.50 is integer -2 and fraction 50.
+// A canonical word's sign is the sign of the int.
 //
-// This header needs C++17 or later and includes only standard headers.
+//   using namespace intfloat::literals;
+//   const intfloat::signed_value change = 10.00_sif - 17.45_sif;   // -7.45
+//   if (change < intfloat::signed_value{}) { ... }                  // true
+//   std::cout << change * 2 << '\n';                                // -14.90
+//
+// Every operation is exact on the amounts, then rounded once where a mode is
+// given, then taken modulo 1677721600 hundredths into the range, so a result
+// past 8388607.99 wraps to the negative end as an int wraps: no argument,
+// INT_MIN and INT_MAX included, is undefined behaviour. The results are
+// always canonical words.
+//
+// Everything here is constexpr and noexcept, except the text functions:
+// to_chars and from_chars are noexcept, to_string and the stream operators
+// neither. This header needs C++17 or later and includes only standard
+// headers; only the stream operators live in the library.
 
 #ifndef INTFLOAT_SIGNED_H
 #define INTFLOAT_SIGNED_H
 
+#include <charconv>  // std::to_chars_result, std::from_chars_result
+#include <cstddef>
+#include <functional>  // std::hash
+#include <iosfwd>
+#include <limits>
+#include <string>
+#include <system_error>
+#include <type_traits>
+
 #include "intfloat.h"
+#include "intfloat_value.h"
 
 namespace intfloat {
 
@@ -24,13 +49,88 @@ namespace detail {
 // amounts.
 constexpr int signed_half = 838860800;
 
-// The amount a word means, -838860800 .. 838860799 hundredths.
+// The amount a word means, -838860800 .. 838860799 hundredths. A count is
+// at most 1677721755, below the modulus plus half of it, so one subtraction
+// of the modulus brings every count from signed_half up into the range.
 constexpr int signed_hundredths(int word) noexcept {
+    const int count = intfloat_detail::hundredths(word);
+    return count < signed_half ? count
+                               : count - static_cast<int>(intfloat_detail::hundredths_modulus);
+}
+
+// Whether an exact amount of hundredths lies in -8388608.00 .. 8388607.99.
+constexpr bool is_signed_amount(long long amount) noexcept {
+    return amount >= -signed_half && amount < signed_half;
+}
+
+// The canonical word of an amount taken modulo 1677721600; amounts within
+// one modulus of zero, what most operations give, need no division.
+constexpr int signed_word(long long amount) noexcept {
     using namespace intfloat_detail;
-    const auto count = bits(hundredths(word)) % hundredths_modulus;
-    return count < static_cast<word_bits>(signed_half)
-               ? static_cast<int>(count)
-               : static_cast<int>(count) - static_cast<int>(hundredths_modulus);
+    constexpr auto modulus = static_cast<long long>(hundredths_modulus);
+    if (amount > -modulus && amount < modulus) {
+        return from_hundredths(static_cast<word_bits>(amount < 0 ? amount + modulus : amount));
+    }
+    return intfloat_from_hundredths(amount);
+}
+
+// The exact product of a word's amount and factor, as a word: the count h of
+// the word is the amount modulo 1677721600, so h * factor is the product
+// modulo 1677721600 too; the whole part floor(h * factor / 100) is kept
+// modulo 2^24 by pack, the hundredths are the non-negative remainder.
+// |h * factor| <= 1677721755 * 2^31 < 2^62.
+constexpr int signed_product(int word, int factor) noexcept {
+    using namespace intfloat_detail;
+    const long long product = static_cast<long long>(hundredths(word)) * factor;
+    long long whole = product / 100;
+    long long rest = product % 100;
+    if (rest < 0) {
+        whole -= 1;
+        rest += 100;
+    }
+    return pack(static_cast<word_bits>(static_cast<count_bits>(whole)),
+                static_cast<word_bits>(rest));
+}
+
+// The amount of a word divided by divisor (not 0), truncated toward zero.
+// The amount is never INT_MIN, so this is never INT_MIN / -1.
+constexpr int signed_quotient(int word, int divisor) noexcept {
+    return signed_hundredths(word) / divisor;
+}
+
+// The exact results of the money functions on amounts, rounded once by mode,
+// before the reduction into the range. Each intermediate stays below 2^62:
+// |a * b| <= 838860800^2, |100 * a| < 2^37, |a * n| <= 838860800 * 2^31.
+constexpr long long signed_mul_count(int a, int b, intfloat_rounding mode) noexcept {
+    return intfloat_detail::round_ratio(
+        static_cast<long long>(signed_hundredths(a)) * signed_hundredths(b), 100, mode);
+}
+
+// b must not mean zero.
+constexpr long long signed_div_count(int a, int b, intfloat_rounding mode) noexcept {
+    return intfloat_detail::round_ratio(static_cast<long long>(signed_hundredths(a)) * 100,
+                                        signed_hundredths(b), mode);
+}
+
+// denominator must not be 0.
+constexpr long long signed_scale_count(int word, int numerator, int denominator,
+                                       intfloat_rounding mode) noexcept {
+    return intfloat_detail::round_ratio(static_cast<long long>(signed_hundredths(word)) * numerator,
+                                        denominator, mode);
+}
+
+// step must be 1 or more; the result is at most |amount| + step < 2^32.
+constexpr long long signed_quantize_count(int word, int step, intfloat_rounding mode) noexcept {
+    return intfloat_detail::round_ratio(signed_hundredths(word), step, mode) * step;
+}
+
+// The index-th of count shares of the amount, for 0 <= index < count: the
+// magnitude is split as intfloat_share splits a total, and the sign put back.
+constexpr long long signed_share_count(int word, int count, int index) noexcept {
+    const int amount = signed_hundredths(word);
+    const long long magnitude = amount < 0 ? -static_cast<long long>(amount) : amount;
+    const long long share = magnitude / count + (index < magnitude % count ? 1 : 0);
+    return amount < 0 ? -share : share;
 }
 
 }  // namespace detail
@@ -42,7 +142,8 @@ public:
     // 0.00.
     constexpr signed_value() noexcept = default;
 
-    // The amount that the word holds, whatever its fields.
+    // The amount that the word holds, whatever its fields. A stored fraction
+    // above 99 is kept as it is and counts as its hundredths everywhere.
     static constexpr signed_value from_word(int word) noexcept {
         signed_value v;
         v.word_ = word;
@@ -55,20 +156,397 @@ public:
         return from_word(intfloat_from_hundredths(count));
     }
 
-    // n whole units, taken modulo 1677721600 hundredths into the range.
+    // n whole units, taken modulo 1677721600 hundredths into the range:
+    // from_whole(-3) is -3.00, from_whole(8388608) is -8388608.00.
     static constexpr signed_value from_whole(int n) noexcept {
         return from_hundredths(static_cast<long long>(n) * 100);
     }
+    template <typename F, detail::if_floating<F> = 0>
+    static signed_value from_whole(F) = delete;
 
     // The word, for the free functions and for storing.
     constexpr int word() const noexcept { return word_; }
     // The amount in hundredths, -838860800 .. 838860799.
     constexpr int hundredths() const noexcept { return detail::signed_hundredths(word_); }
 
+    // As the operators below.
+    constexpr signed_value& operator+=(signed_value b) noexcept {
+        word_ = intfloat_add(word_, b.word_);
+        return *this;
+    }
+    constexpr signed_value& operator-=(signed_value b) noexcept {
+        word_ = intfloat_sub(word_, b.word_);
+        return *this;
+    }
+    constexpr signed_value& operator*=(int factor) noexcept {
+        word_ = detail::signed_product(word_, factor);
+        return *this;
+    }
+    constexpr signed_value& operator/=(int divisor) noexcept {
+        word_ = divisor == 0 ? 0 : detail::signed_word(detail::signed_quotient(word_, divisor));
+        return *this;
+    }
+    template <typename F, detail::if_floating<F> = 0>
+    signed_value& operator*=(F) = delete;
+    template <typename F, detail::if_floating<F> = 0>
+    signed_value& operator/=(F) = delete;
+
 private:
     int word_ = 0;
 };
 
+// The word of v as a value and back. Both keep the word, so they always
+// succeed; what the word means changes from v.hundredths() = 838860800 on
+// (8388608.00 as a value, -8388608.00 as a signed amount).
+constexpr signed_value to_signed(value v) noexcept { return signed_value::from_word(v.word()); }
+constexpr value to_unsigned(signed_value v) noexcept { return value::from_word(v.word()); }
+
+// As to_signed and to_unsigned, and true when the two types read the word
+// as different numbers: a value of 8388608.00 or more, which is a negative
+// amount or, for a stored fraction above 99 at the top of the integer field,
+// a small amount (integer 16777215 with fraction 255 is 16777217.55 as a
+// value and 1.55 as an amount).
+constexpr bool ckd_to_signed(signed_value& result, value v) noexcept {
+    result = to_signed(v);
+    return v.hundredths() >= detail::signed_half;
+}
+constexpr bool ckd_to_unsigned(value& result, signed_value v) noexcept {
+    result = to_unsigned(v);
+    return result.hundredths() >= detail::signed_half;
+}
+
+// a + b, a - b and -a, modulo 1677721600 hundredths: the words that
+// intfloat_add and intfloat_sub give. -(-8388608.00) is -8388608.00, as in
+// two's complement; 8388607.99 + 0.01 is -8388608.00.
+constexpr signed_value operator+(signed_value a, signed_value b) noexcept { return a += b; }
+constexpr signed_value operator-(signed_value a, signed_value b) noexcept { return a -= b; }
+constexpr signed_value operator-(signed_value a) noexcept { return signed_value{} - a; }
+
+// v * factor is the exact amount times factor, taken into the range:
+// (-12.34) * 2 is -24.68, v * -1 is -v. v / divisor truncates toward zero,
+// as int division does: -10.00 / 3 is -3.33; a divisor of 0 gives 0.00.
+// There is no * or / between two amounts (say the rounding with mul and div)
+// and no + or - with an int.
+constexpr signed_value operator*(signed_value v, int factor) noexcept { return v *= factor; }
+constexpr signed_value operator*(int factor, signed_value v) noexcept { return v *= factor; }
+constexpr signed_value operator/(signed_value v, int divisor) noexcept { return v /= divisor; }
+template <typename F, detail::if_floating<F> = 0>
+signed_value operator*(signed_value, F) = delete;
+template <typename F, detail::if_floating<F> = 0>
+signed_value operator*(F, signed_value) = delete;
+template <typename F, detail::if_floating<F> = 0>
+signed_value operator/(signed_value, F) = delete;
+
+// -1, 0 or 1 as a is less than, equal to or greater than b, by amount:
+// -0.01 is less than 0.00.
+constexpr int cmp(signed_value a, signed_value b) noexcept {
+    return static_cast<int>(a.hundredths() > b.hundredths()) -
+           static_cast<int>(a.hundredths() < b.hundredths());
+}
+
+constexpr bool operator==(signed_value a, signed_value b) noexcept { return cmp(a, b) == 0; }
+constexpr bool operator!=(signed_value a, signed_value b) noexcept { return cmp(a, b) != 0; }
+constexpr bool operator<(signed_value a, signed_value b) noexcept { return cmp(a, b) < 0; }
+constexpr bool operator<=(signed_value a, signed_value b) noexcept { return cmp(a, b) <= 0; }
+constexpr bool operator>(signed_value a, signed_value b) noexcept { return cmp(a, b) > 0; }
+constexpr bool operator>=(signed_value a, signed_value b) noexcept { return cmp(a, b) >= 0; }
+
+// v rounded to the nearest whole number as a plain int, halves away from
+// zero as std::lround: 2.50 gives 3, -2.50 gives -3, -2.49 gives -2.
+constexpr int round(signed_value v) noexcept {
+    return static_cast<int>(intfloat_detail::round_ratio(v.hundredths(), 100, rounding::half_up));
+}
+
+// |v|, taken into the range: abs(-8388608.00) is -8388608.00, as in two's
+// complement.
+constexpr signed_value abs(signed_value v) noexcept { return v.hundredths() < 0 ? -v : v; }
+
+// The money functions on amounts, with one rounding by mode: down and up
+// round toward and away from zero, floor and ceiling toward -infinity and
+// +infinity, and the half_* modes break ties by magnitude.
+// mul(-1.50_sif, 3.99_sif, half_up) is -5.99 (-5.985 away from zero);
+// div(-10_sif, 3_sif, floor) is -3.34; a b of 0.00 gives 0.00.
+constexpr signed_value mul(signed_value a, signed_value b, rounding mode) noexcept {
+    return signed_value::from_word(
+        detail::signed_word(detail::signed_mul_count(a.word(), b.word(), mode)));
+}
+constexpr signed_value div(signed_value a, signed_value b, rounding mode) noexcept {
+    if (b.hundredths() == 0) {
+        return signed_value{};
+    }
+    return signed_value::from_word(
+        detail::signed_word(detail::signed_div_count(a.word(), b.word(), mode)));
+}
+
+// v * numerator / denominator with one rounding: scale(-0.03_sif, 1, 2,
+// floor) is -0.02, and with ceiling -0.01. A denominator of 0 gives 0.00.
+constexpr signed_value scale(signed_value v, int numerator, int denominator,
+                             rounding mode) noexcept {
+    if (denominator == 0) {
+        return signed_value{};
+    }
+    return signed_value::from_word(
+        detail::signed_word(detail::signed_scale_count(v.word(), numerator, denominator, mode)));
+}
+template <typename N, typename D,
+          std::enable_if_t<std::is_floating_point_v<N> || std::is_floating_point_v<D>, int> = 0>
+signed_value scale(signed_value, N, D, rounding) = delete;
+
+// v rounded by mode to a whole multiple of step, a positive value:
+// quantize(-12.38_sif, 0.05_if, half_up) is -12.40. A step of 0.00 gives
+// 0.00.
+constexpr signed_value quantize(signed_value v, value step, rounding mode) noexcept {
+    if (step.hundredths() == 0) {
+        return signed_value{};
+    }
+    return signed_value::from_word(
+        detail::signed_word(detail::signed_quantize_count(v.word(), step.hundredths(), mode)));
+}
+
+// The index-th of count shares of total: a negative total is split as its
+// magnitude is, with its sign, so the shares differ by at most 0.01 and add
+// up to total. -100.00 in 3 is -33.34, -33.33, -33.33. A count below 1 or an
+// index outside 0 .. count - 1 gives 0.00.
+constexpr signed_value share(signed_value total, int count, int index) noexcept {
+    if (count < 1 || index < 0 || index >= count) {
+        return signed_value{};
+    }
+    return signed_value::from_word(
+        detail::signed_word(detail::signed_share_count(total.word(), count, index)));
+}
+
+// Checked arithmetic, after C23's ckd_add: each stores in result exactly
+// what the plain form gives and returns true when the exact result, after
+// its one rounding where there is one, lies outside -8388608.00 ..
+// 8388607.99, or when a zero divisor, b, denominator or step gave 0.00.
+// So ckd_neg(r, -8388608.00) is true, and ckd_sub(r, 1.00_sif, 2.50_sif) is
+// false with r = -1.50.
+
+// signed_value::from_whole(n); true when n is outside -8388608 .. 8388607.
+constexpr bool ckd_from_whole(signed_value& result, int n) noexcept {
+    result = signed_value::from_whole(n);
+    return !detail::is_signed_amount(static_cast<long long>(n) * 100);
+}
+constexpr bool ckd_add(signed_value& result, signed_value a, signed_value b) noexcept {
+    result = a + b;
+    return !detail::is_signed_amount(static_cast<long long>(a.hundredths()) + b.hundredths());
+}
+constexpr bool ckd_sub(signed_value& result, signed_value a, signed_value b) noexcept {
+    result = a - b;
+    return !detail::is_signed_amount(static_cast<long long>(a.hundredths()) - b.hundredths());
+}
+constexpr bool ckd_neg(signed_value& result, signed_value a) noexcept {
+    result = -a;
+    return !detail::is_signed_amount(-static_cast<long long>(a.hundredths()));
+}
+constexpr bool ckd_mul(signed_value& result, signed_value v, int factor) noexcept {
+    result = v * factor;
+    return !detail::is_signed_amount(static_cast<long long>(v.hundredths()) * factor);
+}
+constexpr bool ckd_div(signed_value& result, signed_value v, int divisor) noexcept {
+    result = v / divisor;
+    return divisor == 0 || !detail::is_signed_amount(detail::signed_quotient(v.word(), divisor));
+}
+constexpr bool ckd_mul(signed_value& result, signed_value a, signed_value b,
+                       rounding mode) noexcept {
+    const long long count = detail::signed_mul_count(a.word(), b.word(), mode);
+    result = signed_value::from_word(detail::signed_word(count));
+    return !detail::is_signed_amount(count);
+}
+constexpr bool ckd_div(signed_value& result, signed_value a, signed_value b,
+                       rounding mode) noexcept {
+    result = div(a, b, mode);
+    return b.hundredths() == 0 ||
+           !detail::is_signed_amount(detail::signed_div_count(a.word(), b.word(), mode));
+}
+constexpr bool ckd_scale(signed_value& result, signed_value v, int numerator, int denominator,
+                         rounding mode) noexcept {
+    result = scale(v, numerator, denominator, mode);
+    return denominator == 0 || !detail::is_signed_amount(detail::signed_scale_count(
+                                   v.word(), numerator, denominator, mode));
+}
+constexpr bool ckd_quantize(signed_value& result, signed_value v, value step,
+                            rounding mode) noexcept {
+    result = quantize(v, step, mode);
+    return step.hundredths() == 0 || !detail::is_signed_amount(detail::signed_quantize_count(
+                                         v.word(), step.hundredths(), mode));
+}
+
+// The text of v: a '-' before a negative amount and nothing before others,
+// then the text of intfloat_to_chars: "-12.50", "0.00", "8388607.99",
+// "-8388608.00". It never writes "-0.00". {last, std::errc::value_too_large}
+// when it does not fit, with nothing written; intfloat_max_chars always fits.
+inline std::to_chars_result to_chars(char* first, char* last, signed_value v) noexcept {
+    const int amount = v.hundredths();
+    if (amount >= 0) {
+        return intfloat_to_chars(first, last, detail::signed_word(amount));
+    }
+    if (first == last) {
+        return {last, std::errc::value_too_large};
+    }
+    // The digits first: on a short buffer they write nothing, and no '-' is
+    // left behind.
+    const std::to_chars_result digits =
+        intfloat_to_chars(first + 1, last, detail::signed_word(-static_cast<long long>(amount)));
+    if (digits.ec == std::errc{}) {
+        *first = '-';
+    }
+    return digits;
+}
+
+// Reads v from [first, last): an optional '-', then the grammar of
+// intfloat_from_chars, exactly or not at all. No '+', as for
+// std::from_chars.
+//  - success: v becomes the canonical word of the amount; "-0.00" reads as
+//    0.00; returns {one past the match, std::errc{}};
+//  - no digit at first, or after the '-' ("-", "--1", "+1", " 1"): returns
+//    {first, std::errc::invalid_argument};
+//  - an amount outside -8388608.00 .. 8388607.99 ("8388608", "-8388608.01")
+//    or an inexact one ("-1.234"): returns
+//    {one past the match, std::errc::result_out_of_range}.
+// On any error v is left untouched.
+inline std::from_chars_result from_chars(const char* first, const char* last,
+                                         signed_value& v) noexcept {
+    const bool negative = first != last && *first == '-';
+    int word = 0;
+    const std::from_chars_result read = intfloat_from_chars(first + (negative ? 1 : 0), last, word);
+    if (read.ec == std::errc::invalid_argument) {
+        return {first, read.ec};
+    }
+    if (read.ec != std::errc{}) {
+        return read;
+    }
+    // The magnitude is canonical, at most 1677721599.
+    const int magnitude = intfloat_hundredths(word);
+    if (magnitude > detail::signed_half - (negative ? 0 : 1)) {
+        return {read.ptr, std::errc::result_out_of_range};
+    }
+    v = signed_value::from_word(negative ? detail::signed_word(-static_cast<long long>(magnitude))
+                                         : word);
+    return read;
+}
+
+// The text of v: to_string(-12.50_sif) is "-12.50".
+inline std::string to_string(signed_value v) {
+    char text[intfloat_max_chars];
+    return std::string(text, to_chars(text, text + intfloat_max_chars, v).ptr);
+}
+
+// Writes the text of to_chars, with a '+' before an amount above zero when
+// std::ios_base::showpos is set, padded to out.width() with out.fill(): after
+// the text when std::ios_base::left is set, between the sign and the digits
+// when std::ios_base::internal is set ("-***12.50", as for an int), before
+// the text otherwise. Resets the width.
+std::ostream& operator<<(std::ostream& out, signed_value v);
+
+// Reads the longest text of the grammar of from_chars, with the rules of
+// the >> of value: whitespace skipped when skipws is set, failbit and v
+// untouched for text that is no amount ("x", "+1", "8388608", "1.234"),
+// eofbit where the input ends. A '-' with no digit after it is put back and
+// fails; if the stream cannot take it back, badbit is set as well.
+std::istream& operator>>(std::istream& in, signed_value& v);
+
+namespace literals {
+
+// 12.50_sif, 7_sif, 0.05_sif: the amount the literal's characters spell,
+// read at compile time by the grammar of intfloat_from_chars, from 0 to
+// 8388607.99. A negative amount is a unary minus on a literal: -12.50_sif.
+// -8388608.00 has no literal, as INT_MIN has none (the minus would apply to
+// 8388608.00, which is out of range): it is
+// std::numeric_limits<signed_value>::min(). Text that is no amount, such as
+// 8388608_sif, 1.234_sif or 1e3_sif, does not compile.
+template <char... Chars>
+constexpr signed_value operator""_sif() noexcept {
+    constexpr detail::literal_reading reading = detail::read_literal<Chars...>();
+    static_assert(reading.is_value && intfloat_hundredths(reading.word) < detail::signed_half,
+                  "a signed intfloat literal is decimal digits, optionally a point and digits "
+                  "with only zeros past the hundredths, from 0 to 8388607.99");
+    return signed_value::from_word(reading.word);
+}
+
+}  // namespace literals
+
 }  // namespace intfloat
+
+namespace std {
+
+// Hashes by amount, as == compares: words of the same amount hash alike.
+template <>
+struct hash<intfloat::signed_value> {
+    std::size_t operator()(intfloat::signed_value v) const noexcept {
+        return std::hash<int>{}(v.hundredths());
+    }
+};
+
+// A bounded, exact, signed, modulo decimal type: the numbers with two
+// decimals from -8388608.00 to 8388607.99, wrapping modulo 2^24 units. The
+// members the standard leaves to be chosen:
+//  - digits and digits10 are 8: every amount with 8 decimal digits of
+//    hundredths is in range, and not every one with 9; as radix is 10,
+//    digits counts decimal digits too.
+//  - max_digits10 is 9, the significant digits of 8388607.99: the text of
+//    to_chars always tells amounts apart.
+//  - round_style is round_toward_zero and round_error() is 1.00, as for
+//    intfloat::value: * and / by an int truncate toward zero; mul, div,
+//    scale and quantize round as the call says.
+//  - denorm_min() is 0.01, the least positive amount, as the standard asks
+//    of a type without subnormals.
+//  - No infinity, NaN or subnormal: infinity(), quiet_NaN() and
+//    signaling_NaN() are 0.00, as for the integers. All exponents are 0.
+//  - traps is false: no operation traps, not even a division by zero.
+//  - is_iec559 and tinyness_before are false.
+template <>
+class numeric_limits<intfloat::signed_value> {
+public:
+    static constexpr bool is_specialized = true;
+    static constexpr intfloat::signed_value min() noexcept {
+        return intfloat::signed_value::from_hundredths(-838860800);
+    }
+    static constexpr intfloat::signed_value max() noexcept {
+        return intfloat::signed_value::from_hundredths(838860799);
+    }
+    static constexpr intfloat::signed_value lowest() noexcept { return min(); }
+
+    static constexpr int digits = 8;
+    static constexpr int digits10 = 8;
+    static constexpr int max_digits10 = 9;
+    static constexpr bool is_signed = true;
+    static constexpr bool is_integer = false;
+    static constexpr bool is_exact = true;
+    static constexpr int radix = 10;
+    static constexpr intfloat::signed_value epsilon() noexcept {
+        return intfloat::signed_value::from_hundredths(1);
+    }
+    static constexpr intfloat::signed_value round_error() noexcept {
+        return intfloat::signed_value::from_whole(1);
+    }
+
+    static constexpr int min_exponent = 0;
+    static constexpr int min_exponent10 = 0;
+    static constexpr int max_exponent = 0;
+    static constexpr int max_exponent10 = 0;
+
+    static constexpr bool has_infinity = false;
+    static constexpr bool has_quiet_NaN = false;
+    static constexpr bool has_signaling_NaN = false;
+    static constexpr std::float_denorm_style has_denorm = std::denorm_absent;
+    static constexpr bool has_denorm_loss = false;
+    static constexpr intfloat::signed_value infinity() noexcept { return {}; }
+    static constexpr intfloat::signed_value quiet_NaN() noexcept { return {}; }
+    static constexpr intfloat::signed_value signaling_NaN() noexcept { return {}; }
+    static constexpr intfloat::signed_value denorm_min() noexcept {
+        return intfloat::signed_value::from_hundredths(1);
+    }
+
+    static constexpr bool is_iec559 = false;
+    static constexpr bool is_bounded = true;
+    static constexpr bool is_modulo = true;
+
+    static constexpr bool traps = false;
+    static constexpr bool tinyness_before = false;
+    static constexpr std::float_round_style round_style = std::round_toward_zero;
+};
+
+}  // namespace std
 
 #endif  // INTFLOAT_SIGNED_H

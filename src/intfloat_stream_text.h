@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstddef>
+#include <ios>
+#include <istream>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -17,8 +19,9 @@ using traits = std::streambuf::traits_type;
 // The text of the grammar of from_chars, read from a stream one character at
 // a time and shortened on the way so that it fits a small buffer without
 // changing what from_chars makes of it: leading zeros of the whole number
-// are dropped, digits past the ninth significant one are dropped (nine
-// digits are already out of range), and past the hundredths only the first
+// are dropped, digits past the eighteenth significant one are dropped
+// (eighteen digits are out of range for every type read: a total's whole
+// number has at most seventeen), and past the hundredths only the first
 // digit that is not zero is kept (it alone makes the text inexact).
 class text_reader {
 public:
@@ -28,26 +31,60 @@ public:
     void read() {
         int_type c = buffer_.sgetc();
         for (; digit(c); c = buffer_.snextc()) {
-            if (whole_digits_ == 1 && text_[0] == '0') {
+            if (whole_digits_ == 1 && text_[sign_] == '0') {
                 whole_digits_ = 0;  // a leading zero
             }
             if (whole_digits_ < max_whole_digits) {
-                text_[whole_digits_++] = traits::to_char_type(c);
+                text_[sign_ + whole_digits_++] = traits::to_char_type(c);
             }
         }
-        length_ = whole_digits_;
-        if (length_ != 0 && traits::eq_int_type(c, traits::to_int_type('.'))) {
+        length_ = sign_ + whole_digits_;
+        if (whole_digits_ != 0 && traits::eq_int_type(c, traits::to_int_type('.'))) {
             c = read_decimals();
         }
         at_end_ = traits::eq_int_type(c, traits::eof());
     }
 
-    // The characters kept, for from_chars.
+    // Reads an optional '-' and then the text as read() does. A '-' with no
+    // digit after it is no part of the text and goes back.
+    void read_signed() {
+        if (traits::eq_int_type(buffer_.sgetc(), traits::to_int_type('-'))) {
+            if (digit(buffer_.snextc())) {
+                text_[0] = '-';
+                sign_ = 1;
+            } else if (traits::eq_int_type(buffer_.sungetc(), traits::eof())) {
+                lost_point_ = true;
+                return;
+            } else {
+                return;
+            }
+        }
+        read();
+    }
+
+    // The characters kept, for from_chars, with the '-' of read_signed.
     std::string_view text() const { return {text_.data(), length_}; }
     // Whether the text ends where the input does.
     bool at_end() const { return at_end_; }
-    // Whether a point read after the digits could not be put back.
+    // Whether a point read after the digits, or a '-' read before no digit,
+    // could not be put back.
     bool lost_point() const { return lost_point_; }
+    // The state the text leaves the stream in, given whether it is a number
+    // of the type read: failbit if not, eofbit when the input ends where the
+    // text does, badbit when a point could not be put back.
+    std::ios_base::iostate state(bool is_number) const {
+        std::ios_base::iostate state = std::ios_base::goodbit;
+        if (!is_number) {
+            state |= std::ios_base::failbit;
+        }
+        if (at_end_) {
+            state |= std::ios_base::eofbit;
+        }
+        if (lost_point_) {
+            state |= std::ios_base::badbit;
+        }
+        return state;
+    }
 
 private:
     using int_type = traits::int_type;
@@ -83,17 +120,50 @@ private:
                traits::to_char_type(c) <= '9';
     }
 
-    static constexpr std::size_t max_whole_digits = 9;
+    static constexpr std::size_t max_whole_digits = 18;
 
     std::streambuf& buffer_;
-    // Nine whole digits, the point, two decimals and one more.
-    std::array<char, max_whole_digits + 4> text_{};
+    // A '-', the whole digits, the point, two decimals and one more.
+    std::array<char, 1 + max_whole_digits + 4> text_{};
+    std::size_t sign_ = 0;  // 1 after a '-'
     std::size_t whole_digits_ = 0;
     std::size_t length_ = 0;
     bool inexact_ = false;
     bool at_end_ = false;
     bool lost_point_ = false;
 };
+
+// The frame of an extractor: read(buffer) reads a number from the stream's
+// buffer and returns the state that leaves the stream in; extract runs it
+// under a sentry and sets that state, as the standard extractors do.
+template <typename Read>
+std::istream& extract(std::istream& in, Read read) {
+    std::ios_base::iostate state = std::ios_base::goodbit;
+    const std::istream::sentry ready(in);
+    if (ready) {
+#ifdef __cpp_exceptions
+        try {
+            state = read(*in.rdbuf());
+        } catch (...) {
+            // As the standard extractors do: badbit, and the exception again
+            // only if the stream asks for exceptions on badbit.
+            try {
+                in.setstate(std::ios_base::badbit);
+            } catch (const std::ios_base::failure&) {
+            }
+            if ((in.exceptions() & std::ios_base::badbit) != 0) {
+                throw;
+            }
+        }
+#else
+        // Built without exceptions (as for a microcontroller), a stream
+        // buffer cannot throw either.
+        state = read(*in.rdbuf());
+#endif
+    }
+    in.setstate(state);
+    return in;
+}
 
 }  // namespace intfloat::detail
 

@@ -20,54 +20,14 @@ std::ostream& operator<<(std::ostream& out, value v) {
     return out << std::string_view(text.data(), static_cast<std::size_t>(end - text.data()));
 }
 
-namespace {
-
-// Reads v from the stream's buffer; the state the text leaves the stream in.
-std::ios_base::iostate read_value(std::istream& in, value& v) {
-    std::ios_base::iostate state = std::ios_base::goodbit;
-    detail::text_reader reader(*in.rdbuf());
-    reader.read();
-    const std::string_view text = reader.text();
-    if (from_chars(text.data(), text.data() + text.size(), v).ec != std::errc{}) {
-        state |= std::ios_base::failbit;
-    }
-    if (reader.at_end()) {
-        state |= std::ios_base::eofbit;
-    }
-    if (reader.lost_point()) {
-        state |= std::ios_base::badbit;
-    }
-    return state;
-}
-
-}  // namespace
-
 std::istream& operator>>(std::istream& in, value& v) {
-    std::ios_base::iostate state = std::ios_base::goodbit;
-    const std::istream::sentry ready(in);
-    if (ready) {
-#ifdef __cpp_exceptions
-        try {
-            state = read_value(in, v);
-        } catch (...) {
-            // As the standard extractors do: badbit, and the exception again
-            // only if the stream asks for exceptions on badbit.
-            try {
-                in.setstate(std::ios_base::badbit);
-            } catch (const std::ios_base::failure&) {
-            }
-            if ((in.exceptions() & std::ios_base::badbit) != 0) {
-                throw;
-            }
-        }
-#else
-        // Built without exceptions (as for a microcontroller), a stream
-        // buffer cannot throw either.
-        state = read_value(in, v);
-#endif
-    }
-    in.setstate(state);
-    return in;
+    return detail::extract(in, [&v](std::streambuf& buffer) {
+        detail::text_reader reader(buffer);
+        reader.read();
+        const std::string_view text = reader.text();
+        return reader.state(from_chars(text.data(), text.data() + text.size(), v).ec ==
+                            std::errc{});
+    });
 }
 
 }  // namespace intfloat
