@@ -7,7 +7,9 @@
 # unmarked (neither a program nor marked); WORDS are the words after `cpp`
 # in the fence, joined by commas; FILE and LINE say where the block starts;
 # SOURCE is the generated source; EXPECTED the file holding the ```text block
-# that follows a program (the next fenced block after it), or empty.
+# that follows a program (the next fenced block after it, with no heading
+# between them). SOURCE and EXPECTED are names inside the directory out; an
+# empty WORDS or EXPECTED is written as "-".
 #
 # Variables: out, the directory to write into; headers, the installed headers
 # a fragment is compiled after, separated by spaces.
@@ -75,9 +77,13 @@ function finish_block(    kind, source, i, n, names, words, stem) {
         pending_index = manifest_count
     }
     manifest_kind[manifest_count] = kind
-    manifest_rest[manifest_count] = words "|" FILENAME "|" block_line "|" source
+    manifest_rest[manifest_count] = (words == "" ? "-" : words) "|" FILENAME "|" block_line "|" stem ".cpp"
     manifest_expected[manifest_count] = ""
     ++manifest_count
+}
+
+BEGIN {
+    manifest_count = 0  # a number, so that the first entry is entry 0
 }
 
 FNR == 1 {
@@ -108,6 +114,12 @@ in_block {
     next
 }
 
+# A heading ends the text a program's output may be found in.
+/^#/ {
+    pending_stem = ""
+    next
+}
+
 is_fence(line) {
     in_block = 1
     block_indent = fence_indent(line)
@@ -121,7 +133,7 @@ is_fence(line) {
         block_kind = "text"
         block_file = out "/" pending_stem ".expected"
         printf "" > block_file
-        manifest_expected[pending_index] = block_file
+        manifest_expected[pending_index] = pending_stem ".expected"
     }
     pending_stem = ""
     next
@@ -129,6 +141,7 @@ is_fence(line) {
 
 END {
     for (i = 0; i < manifest_count; ++i) {
-        printf "%s|%s|%s\n", manifest_kind[i], manifest_rest[i], manifest_expected[i]
+        expected = manifest_expected[i] == "" ? "-" : manifest_expected[i]
+        printf "%s|%s|%s\n", manifest_kind[i], manifest_rest[i], expected
     }
 }
