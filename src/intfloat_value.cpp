@@ -19,7 +19,7 @@ std::ostream& operator<<(std::ostream& out, value v) {
     const auto end = to_chars(text.data(), text.data() + text.size(), v).ptr;
     const std::string_view plain(text.data(), static_cast<std::size_t>(end - text.data()));
     // At most 8 whole digits, so at most 7 separators.
-    std::array<char, 2 * intfloat_max_chars> punctuated{};
+    std::array<char, std::size_t{2} * intfloat_max_chars> punctuated{};
     const auto last =
         detail::write_punctuated(plain, detail::punctuation_of(out.getloc()), punctuated.data());
     // A string_view is written with the width, fill and adjustment of the
