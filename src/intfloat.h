@@ -32,7 +32,9 @@
 //
 // This header needs C++17 or later and includes only standard headers.
 
-#ifndef INTFLOAT_H
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
+#error "intfloat needs C++17 or later (for example -std=c++17)"
+#elif !defined(INTFLOAT_H)
 #define INTFLOAT_H
 
 #include <charconv>  // std::to_chars_result, std::from_chars_result, std::errc
@@ -399,15 +401,48 @@ constexpr int intfloat_share(int total, int count, int index) noexcept {
     return from_hundredths(whole / parts + extra);
 }
 
+// value * rate / 100, exact, then rounded once to the hundredth by mode,
+// where rate is a value read as a percentage: x = h(value) * h(rate) /
+// 10000. 8.25 % of 200.00, intfloat_percent(200.00, 8.25, half_up), is
+// 16.50; 8.25 % of 10.00 is 0.83 by half_up and 0.82 by half_even. This is
+// intfloat_scale(value, h(rate), 10000, mode). A result above 16777215.99
+// wraps modulo 2^24.
+constexpr int intfloat_percent(int value, int rate, intfloat_rounding mode) noexcept {
+    return intfloat_scale(value, intfloat_hundredths(rate), 10000, mode);
+}
+
+// How many whole b fit in a: h(a) / h(b), truncated toward zero, as a plain
+// int (not a value), at most 1677721755. 17.45 over 2.00 is 8; 0.99 over
+// 1.00 is 0. A b that means zero returns 0.
+constexpr int intfloat_quotient(int a, int b) noexcept {
+    using namespace intfloat_detail;
+    return hundredths(b) == 0 ? 0 : hundredths(a) / hundredths(b);
+}
+
+// What is left of a once intfloat_quotient(a, b) whole b are taken away,
+// exactly: h(a) % h(b) hundredths, as a canonical value. 17.45 over 2.00
+// leaves 1.45. A b that means zero returns 0. The remainder is below both
+// h(a) and h(b), so only two words with stored fractions above 99 can leave
+// one of 16777216.00 or more, which wraps modulo 2^24.
+constexpr int intfloat_remainder(int a, int b) noexcept {
+    using namespace intfloat_detail;
+    if (hundredths(b) == 0) {
+        return 0;
+    }
+    return from_count(static_cast<count_bits>(hundredths(a) % hundredths(b)));
+}
+
 // Checked arithmetic, after C23's ckd_add: intfloat_ckd_NAME(result, ...)
 // stores in result exactly what intfloat_NAME(...) returns, and returns
 // true exactly when that is not the exact result:
 //  - set, inc and dec: when the exact whole number (n, or integer field +-
 //    amount) lies outside 0 .. 16777215;
-//  - add, sub, mul, mulv, divv, scale and quantize: when the exact count of
-//    hundredths (for the last four, the count after their one rounding; for
-//    mul, h * factor) lies outside 0 .. 1677721599;
+//  - add, sub, mul, mulv, divv, scale, quantize, percent and remainder: when
+//    the exact count of hundredths (for mulv, divv, scale, quantize and
+//    percent, the count after their one rounding; for mul, h * factor) lies
+//    outside 0 .. 1677721599;
 //  - div: when the truncated quotient h / divisor is negative;
+//  - quotient: only for a b that means zero, as every quotient is an int;
 //  - and whenever a divisor, a b that means zero, a denominator or a step
 //    makes the plain function return 0 as its stand-in for no result.
 // So intfloat_ckd_mulv(r, 5000.00, 5000.00, half_up) is true, and
@@ -481,6 +516,22 @@ constexpr bool intfloat_ckd_quantize(int& result, int value, int step,
     using namespace intfloat_detail;
     result = intfloat_quantize(value, step, mode);
     return step < 1 || !is_exact_count(quantize_count(value, step, mode));
+}
+
+constexpr bool intfloat_ckd_percent(int& result, int value, int rate,
+                                    intfloat_rounding mode) noexcept {
+    return intfloat_ckd_scale(result, value, intfloat_hundredths(rate), 10000, mode);
+}
+
+constexpr bool intfloat_ckd_quotient(int& result, int a, int b) noexcept {
+    result = intfloat_quotient(a, b);
+    return intfloat_hundredths(b) == 0;
+}
+
+constexpr bool intfloat_ckd_remainder(int& result, int a, int b) noexcept {
+    using namespace intfloat_detail;
+    result = intfloat_remainder(a, b);
+    return hundredths(b) == 0 || !is_exact_count(hundredths(a) % hundredths(b));
 }
 
 // The longest text intfloat_to_chars writes: "16777217.55".

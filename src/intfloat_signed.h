@@ -161,7 +161,7 @@ public:
     static constexpr signed_value from_whole(int n) noexcept {
         return from_hundredths(static_cast<long long>(n) * 100);
     }
-    template <typename F, detail::if_floating<F> = 0>
+    template <typename F, detail::if_no_count<F> = 0>
     static signed_value from_whole(F) = delete;
 
     // The word, for the free functions and for storing.
@@ -186,9 +186,9 @@ public:
         word_ = divisor == 0 ? 0 : detail::signed_word(detail::signed_quotient(word_, divisor));
         return *this;
     }
-    template <typename F, detail::if_floating<F> = 0>
+    template <typename F, detail::if_no_count<F> = 0>
     signed_value& operator*=(F) = delete;
-    template <typename F, detail::if_floating<F> = 0>
+    template <typename F, detail::if_no_count<F> = 0>
     signed_value& operator/=(F) = delete;
 
 private:
@@ -230,11 +230,11 @@ constexpr signed_value operator-(signed_value a) noexcept { return signed_value{
 constexpr signed_value operator*(signed_value v, int factor) noexcept { return v *= factor; }
 constexpr signed_value operator*(int factor, signed_value v) noexcept { return v *= factor; }
 constexpr signed_value operator/(signed_value v, int divisor) noexcept { return v /= divisor; }
-template <typename F, detail::if_floating<F> = 0>
+template <typename F, detail::if_no_count<F> = 0>
 signed_value operator*(signed_value, F) = delete;
-template <typename F, detail::if_floating<F> = 0>
+template <typename F, detail::if_no_count<F> = 0>
 signed_value operator*(F, signed_value) = delete;
-template <typename F, detail::if_floating<F> = 0>
+template <typename F, detail::if_no_count<F> = 0>
 signed_value operator/(signed_value, F) = delete;
 
 // -1, 0 or 1 as a is less than, equal to or greater than b, by amount:
