@@ -27,7 +27,11 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in
 # "  [ heading ]" line.
 file(READ ${PROJECT_SOURCE_DIR}/CHANGELOG.md intfloat_changelog)
 string(REGEX REPLACE "\r" "" intfloat_changelog "${intfloat_changelog}")
-string(REPLACE ";" "\\;" intfloat_changelog "${intfloat_changelog}")
+# A list splits at every ";" outside square brackets: both kinds of
+# character are set aside first and put back in the entry.
+string(REPLACE ";" "@semicolon@" intfloat_changelog "${intfloat_changelog}")
+string(REPLACE "[" "@open@" intfloat_changelog "${intfloat_changelog}")
+string(REPLACE "]" "@close@" intfloat_changelog "${intfloat_changelog}")
 string(REPLACE "\n" ";" intfloat_changelog_lines "${intfloat_changelog}")
 set(intfloat_in_section OFF)
 set(intfloat_in_item OFF)
@@ -63,6 +67,9 @@ if(intfloat_changes STREQUAL "")
     set(intfloat_changes "  * Version ${PROJECT_VERSION}.\n")
 endif()
 string(REGEX REPLACE "^\n" "" intfloat_changes "${intfloat_changes}")
+string(REPLACE "@semicolon@" ";" intfloat_changes "${intfloat_changes}")
+string(REPLACE "@open@" "[" intfloat_changes "${intfloat_changes}")
+string(REPLACE "@close@" "]" intfloat_changes "${intfloat_changes}")
 file(WRITE ${intfloat_package_files}/changelog
     "${intfloat_package_name} (${PROJECT_VERSION}) unstable; urgency=medium\n\n"
     "${intfloat_changes}\n"
