@@ -275,7 +275,6 @@ static_assert(checked(intfloat_ckd_quantize, INT_MAX, INT_MIN, rounding::ceiling
               Checked{make_value(0, 0), true});
 static_assert(checked(intfloat_ckd_quantize, INT_MIN, 1, rounding::down) ==
               Checked{make_value(8388608, 0), false});
-
 static_assert(checked(intfloat_ckd_quantize, INT_MAX, 0, rounding::up) ==
               Checked{make_value(0, 0), true});
 
