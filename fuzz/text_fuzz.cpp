@@ -6,7 +6,15 @@
 //    cut to two digits);
 //  - the first four bytes as a word go through intfloat_to_chars, into a
 //    buffer of a size the fifth byte picks, and back through
-//    intfloat_from_chars.
+//    intfloat_from_chars;
+//  - the input as a stream goes to intfloat::value's operator>>, with and
+//    without skipws, which must agree with intfloat_from_chars on the text
+//    after the whitespace skipped: the same value, the stream left where
+//    from_chars stops, failbit exactly when from_chars fails, eofbit exactly
+//    when that stop is the end of the input;
+//  - the input as a literal's characters goes to the literal's reading,
+//    which must find a value exactly when intfloat_from_chars reads the whole
+//    text without an error, and the same word.
 // Any disagreement aborts, which libFuzzer reports with the input.
 
 #include <algorithm>
@@ -15,11 +23,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ios>
+#include <iterator>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "intfloat.h"
+#include "intfloat_value.h"
 
 namespace {
 
@@ -138,10 +151,69 @@ void check_writing(const std::uint8_t* data, std::size_t size) {
     delete[] buffer;
 }
 
+// What is left of the stream once its state is cleared.
+std::string rest_of(std::istream& in) {
+    in.clear();
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The number of leading characters the stream's sentry skips: whitespace of
+// the stream's locale, the classic one here, when skipws is set.
+std::size_t skipped(std::string_view text, bool skip_whitespace) {
+    if (!skip_whitespace) {
+        return 0;
+    }
+    const auto& ctype = std::use_facet<std::ctype<char>>(std::locale::classic());
+    std::size_t count = 0;
+    while (count < text.size() && ctype.is(std::ctype_base::space, text[count])) {
+        ++count;
+    }
+    return count;
+}
+
+void check_stream(const char* data, std::size_t size, bool skip_whitespace) {
+    const std::string input(data, size);
+    const std::size_t start = skipped(input, skip_whitespace);
+    int word = untouched;
+    const auto want = intfloat_from_chars(input.data() + start, input.data() + size, word);
+    const auto stop = static_cast<std::size_t>(want.ptr - input.data());
+
+    std::istringstream in(input);
+    if (!skip_whitespace) {
+        in >> std::noskipws;
+    }
+    const intfloat::value before = intfloat::value::from_word(untouched);
+    intfloat::value v = before;
+    in >> v;
+    require(in.fail() == (want.ec != std::errc{}), "failbit exactly when from_chars fails");
+    require(!in.bad(), "no badbit from a string stream");
+    require(in.eof() == (stop == size), "eofbit exactly when the text ends the input");
+    require(v.word() == (want.ec == std::errc{} ? word : before.word()),
+            "the value from_chars reads, or untouched");
+    require(rest_of(in) == input.substr(stop), "the stream stops where from_chars does");
+}
+
+void check_literal(const char* data, std::size_t size) {
+    char* const text = new char[size == 0 ? 1 : size];
+    std::memcpy(text, data, size);
+    int word = untouched;
+    const auto read = intfloat_from_chars(text, text + size, word);
+    const bool whole_text_is_value = read.ec == std::errc{} && read.ptr == text + size;
+    const auto reading = intfloat::detail::read_literal(text, text + size);
+    require(reading.is_value == whole_text_is_value,
+            "a literal is a value exactly when from_chars reads all of it");
+    require(!reading.is_value || reading.word == word, "a literal reads as from_chars reads");
+    delete[] text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    check_reading(reinterpret_cast<const char*>(data), size);
+    const auto* const text = reinterpret_cast<const char*>(data);
+    check_reading(text, size);
     check_writing(data, size);
+    check_stream(text, size, true);
+    check_stream(text, size, false);
+    check_literal(text, size);
     return 0;
 }
