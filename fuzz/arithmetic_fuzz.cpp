@@ -95,7 +95,7 @@ int comparisons(int order) {
 
 using I = const Inputs&;
 
-const Operation operations[] = {
+constexpr Operation operations[] = {
     // The free functions.
     {"set", [](I in) { return plain(intfloat_set(in.n)); },
      [](I in) { return plain(model::set(in.n)); }},
