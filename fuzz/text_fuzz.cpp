@@ -8,7 +8,8 @@
 //    buffer of a size the fifth byte picks, and back through
 //    intfloat_from_chars;
 //  - the input as a stream goes to intfloat::value's operator>>, with and
-//    without skipws, which must agree with intfloat_from_chars on the text
+//    without skipws, from a string stream and from a buffer that hands out
+//    one character at a time, which must agree with intfloat_from_chars on the text
 //    after the whitespace skipped: the same value, the stream left where
 //    from_chars stops, failbit exactly when from_chars fails, eofbit exactly
 //    when that stop is the end of the input;
@@ -171,14 +172,61 @@ std::size_t skipped(std::string_view text, bool skip_whitespace) {
     return count;
 }
 
-void check_stream(const char* data, std::size_t size, bool skip_whitespace) {
-    const std::string input(data, size);
+// A stream buffer that hands out one character at a time, from a get area
+// of that one character, and takes back the one before it: every read goes
+// through underflow and every putback through pbackfail.
+class one_at_a_time : public std::streambuf {
+public:
+    explicit one_at_a_time(std::string_view text) : text_(text) {}
+
+protected:
+    int_type underflow() override {
+        const std::size_t at = position();
+        if (at == text_.size()) {
+            next_ = at;
+            setg(nullptr, nullptr, nullptr);
+            return traits_type::eof();
+        }
+        current_ = text_[at];
+        in_area_ = at;
+        setg(&current_, &current_, &current_ + 1);
+        return traits_type::to_int_type(current_);
+    }
+    int_type pbackfail(int_type c) override {
+        const std::size_t at = position();
+        // Only the character before, as it was, goes back.
+        if (at == 0 || (!traits_type::eq_int_type(c, traits_type::eof()) &&
+                        !traits_type::eq_int_type(c, traits_type::to_int_type(text_[at - 1])))) {
+            return traits_type::eof();
+        }
+        next_ = at - 1;
+        setg(nullptr, nullptr, nullptr);
+        return traits_type::to_int_type(text_[next_]);
+    }
+
+private:
+    // Where the next character to read is in the text.
+    std::size_t position() const {
+        if (eback() == nullptr) {
+            return next_;
+        }
+        return gptr() == egptr() ? in_area_ + 1 : in_area_;
+    }
+
+    std::string_view text_;
+    std::size_t next_ = 0;     // the position while the get area is empty
+    std::size_t in_area_ = 0;  // the position of the character in the get area
+    char current_ = '\0';
+};
+
+// Reads a value from the stream and holds the outcome against from_chars
+// on the text after the whitespace the stream skips.
+void check_stream(std::istream& in, std::string_view input, bool skip_whitespace) {
     const std::size_t start = skipped(input, skip_whitespace);
     int word = untouched;
-    const auto want = intfloat_from_chars(input.data() + start, input.data() + size, word);
+    const auto want = intfloat_from_chars(input.data() + start, input.data() + input.size(), word);
     const auto stop = static_cast<std::size_t>(want.ptr - input.data());
 
-    std::istringstream in(input);
     if (!skip_whitespace) {
         in >> std::noskipws;
     }
@@ -186,11 +234,22 @@ void check_stream(const char* data, std::size_t size, bool skip_whitespace) {
     intfloat::value v = before;
     in >> v;
     require(in.fail() == (want.ec != std::errc{}), "failbit exactly when from_chars fails");
-    require(!in.bad(), "no badbit from a string stream");
-    require(in.eof() == (stop == size), "eofbit exactly when the text ends the input");
+    require(!in.bad(), "no badbit from a stream that takes a character back");
+    require(in.eof() == (stop == input.size()), "eofbit exactly when the text ends the input");
     require(v.word() == (want.ec == std::errc{} ? word : before.word()),
             "the value from_chars reads, or untouched");
     require(rest_of(in) == input.substr(stop), "the stream stops where from_chars does");
+}
+
+void check_streams(const char* data, std::size_t size) {
+    const std::string input(data, size);
+    for (const bool skip_whitespace : {true, false}) {
+        std::istringstream string_stream(input);
+        check_stream(string_stream, input, skip_whitespace);
+        one_at_a_time buffer(input);
+        std::istream buffer_stream(&buffer);
+        check_stream(buffer_stream, input, skip_whitespace);
+    }
 }
 
 void check_literal(const char* data, std::size_t size) {
@@ -212,8 +271,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto* const text = reinterpret_cast<const char*>(data);
     check_reading(text, size);
     check_writing(data, size);
-    check_stream(text, size, true);
-    check_stream(text, size, false);
+    check_streams(text, size);
     check_literal(text, size);
     return 0;
 }
