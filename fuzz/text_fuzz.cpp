@@ -9,10 +9,11 @@
 //    intfloat_from_chars;
 //  - the input as a stream goes to intfloat::value's operator>>, with and
 //    without skipws, from a string stream and from a buffer that hands out
-//    one character at a time, which must agree with intfloat_from_chars on the text
-//    after the whitespace skipped: the same value, the stream left where
-//    from_chars stops, failbit exactly when from_chars fails, eofbit exactly
-//    when that stop is the end of the input;
+//    one character at a time, with and without putback. It must agree with
+//    intfloat_from_chars on the text after the whitespace skipped: the same
+//    value, the stream left where from_chars stops, failbit exactly when
+//    from_chars fails, eofbit exactly when that stop is the end of the input,
+//    and badbit exactly when a point after the digits cannot go back;
 //  - the input as a literal's characters goes to the literal's reading,
 //    which must find a value exactly when intfloat_from_chars reads the whole
 //    text without an error, and the same word.
@@ -173,11 +174,12 @@ std::size_t skipped(std::string_view text, bool skip_whitespace) {
 }
 
 // A stream buffer that hands out one character at a time, from a get area
-// of that one character, and takes back the one before it: every read goes
-// through underflow and every putback through pbackfail.
+// of that one character, and, if it takes back characters at all, takes
+// back the one before: every read goes through underflow and every putback
+// through pbackfail.
 class one_at_a_time : public std::streambuf {
 public:
-    explicit one_at_a_time(std::string_view text) : text_(text) {}
+    one_at_a_time(std::string_view text, bool takes_back) : text_(text), takes_back_(takes_back) {}
 
 protected:
     int_type underflow() override {
@@ -195,8 +197,9 @@ protected:
     int_type pbackfail(int_type c) override {
         const std::size_t at = position();
         // Only the character before, as it was, goes back.
-        if (at == 0 || (!traits_type::eq_int_type(c, traits_type::eof()) &&
-                        !traits_type::eq_int_type(c, traits_type::to_int_type(text_[at - 1])))) {
+        if (!takes_back_ || at == 0 ||
+            (!traits_type::eq_int_type(c, traits_type::eof()) &&
+             !traits_type::eq_int_type(c, traits_type::to_int_type(text_[at - 1])))) {
             return traits_type::eof();
         }
         next_ = at - 1;
@@ -214,18 +217,29 @@ private:
     }
 
     std::string_view text_;
+    bool takes_back_;
     std::size_t next_ = 0;     // the position while the get area is empty
     std::size_t in_area_ = 0;  // the position of the character in the get area
     char current_ = '\0';
 };
 
 // Reads a value from the stream and holds the outcome against from_chars
-// on the text after the whitespace the stream skips.
-void check_stream(std::istream& in, std::string_view input, bool skip_whitespace) {
+// on the text after the whitespace the stream skips. A stream that cannot
+// take back a point read after the whole digits, where from_chars stops at
+// it, keeps what from_chars reads but sets badbit and stays past the point.
+void check_stream(std::istream& in, std::string_view input, bool skip_whitespace, bool takes_back) {
     const std::size_t start = skipped(input, skip_whitespace);
     int word = untouched;
     const auto want = intfloat_from_chars(input.data() + start, input.data() + input.size(), word);
-    const auto stop = static_cast<std::size_t>(want.ptr - input.data());
+    auto stop = static_cast<std::size_t>(want.ptr - input.data());
+    // The point after the whole digits only: one after the decimals is
+    // never taken.
+    const bool point_lost = !takes_back && want.ec != std::errc::invalid_argument &&
+                            stop < input.size() && input[stop] == '.' &&
+                            input.substr(start, stop - start).find('.') == std::string_view::npos;
+    if (point_lost) {
+        ++stop;
+    }
 
     if (!skip_whitespace) {
         in >> std::noskipws;
@@ -233,8 +247,10 @@ void check_stream(std::istream& in, std::string_view input, bool skip_whitespace
     const intfloat::value before = intfloat::value::from_word(untouched);
     intfloat::value v = before;
     in >> v;
-    require(in.fail() == (want.ec != std::errc{}), "failbit exactly when from_chars fails");
-    require(!in.bad(), "no badbit from a stream that takes a character back");
+    // fail() says badbit too: failbit alone is read from the state.
+    const bool failbit = (in.rdstate() & std::ios_base::failbit) != 0;
+    require(failbit == (want.ec != std::errc{}), "failbit exactly when from_chars fails");
+    require(in.bad() == point_lost, "badbit exactly when a point read cannot go back");
     require(in.eof() == (stop == input.size()), "eofbit exactly when the text ends the input");
     require(v.word() == (want.ec == std::errc{} ? word : before.word()),
             "the value from_chars reads, or untouched");
@@ -245,10 +261,12 @@ void check_streams(const char* data, std::size_t size) {
     const std::string input(data, size);
     for (const bool skip_whitespace : {true, false}) {
         std::istringstream string_stream(input);
-        check_stream(string_stream, input, skip_whitespace);
-        one_at_a_time buffer(input);
-        std::istream buffer_stream(&buffer);
-        check_stream(buffer_stream, input, skip_whitespace);
+        check_stream(string_stream, input, skip_whitespace, true);
+        for (const bool takes_back : {true, false}) {
+            one_at_a_time buffer(input, takes_back);
+            std::istream buffer_stream(&buffer);
+            check_stream(buffer_stream, input, skip_whitespace, takes_back);
+        }
     }
 }
 
