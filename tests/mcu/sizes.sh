@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds the library and tests/mcu/main.cpp for each microcontroller core
-# (-Os, Thumb, no exceptions or RTTI, newlib-nano with nosys, warnings as
-# errors) and prints, for each, the flash bytes of every symbol the library
+# Builds the library and the board programs of tests/mcu for each
+# microcontroller core (-Os, Thumb, no exceptions or RTTI, newlib-nano with
+# nosys, warnings as errors), runs them on the core's QEMU board through
+# ctest, and prints, for each, the flash bytes of every symbol the library
 # defines (arm-none-eabi-nm --size-sort) and the runtime helpers it calls,
 # with the bytes each brings in (from the link map of the program).
 # Usage: tests/mcu/sizes.sh [BUILD_DIR]   (default: build-mcu at the top)
@@ -14,6 +15,7 @@ for core in cortex-m0plus cortex-m4; do
     cmake -S "$top/tests/mcu" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
         --toolchain "$top/cmake/toolchains/$core.cmake" >/dev/null
     cmake --build "$build" >/dev/null
+    ctest --test-dir "$build" --output-on-failure
     library=$build/intfloat/libintfloat.a
     echo "$core: bytes of each library symbol"
     arm-none-eabi-nm --size-sort --radix=d -C "$library" | awk 'NF >= 3 { $1 = $1 + 0; print "  " $0 }'

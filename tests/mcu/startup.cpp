@@ -35,7 +35,12 @@ extern "C" [[noreturn]] void intfloat_reset() noexcept {
          ++constructor) {
         (*constructor)();
     }
+    // This file stands in for the C library's start-up code, which is what
+    // calls main in a hosted program; ISO C++ forbids a program to call it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
     semihosting::exit(main());
+#pragma GCC diagnostic pop
 }
 
 namespace {
