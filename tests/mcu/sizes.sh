@@ -15,7 +15,14 @@ for core in cortex-m0plus cortex-m4; do
     cmake -S "$top/tests/mcu" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
         --toolchain "$top/cmake/toolchains/$core.cmake" >/dev/null
     cmake --build "$build" >/dev/null
-    ctest --test-dir "$build" --output-on-failure
+    ctest --test-dir "$build" --output-on-failure --exclude-regex '[.]count$'
+    # The table of instructions per call is printed whether or not a count
+    # is above its bound; one above it fails the script after the table.
+    counted=0
+    ctest --test-dir "$build" --tests-regex '[.]count$' --verbose >"$build/count.log" 2>&1 ||
+        counted=1
+    sed -n 's/^[0-9]*: //p' "$build/count.log" | grep -e '^instructions per call' -e ' | '
+    [ "$counted" -eq 0 ] || { echo "$core: a count is above its bound" >&2; exit 1; }
     library=$build/intfloat/libintfloat.a
     echo "$core: bytes of each library symbol"
     arm-none-eabi-nm --size-sort --radix=d -C "$library" | awk 'NF >= 3 { $1 = $1 + 0; print "  " $0 }'
