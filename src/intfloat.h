@@ -423,39 +423,42 @@ constexpr Wide multiply_wide(word_bits x, word_bits y) noexcept {
     return {multiply_high(x, y), low};
 }
 
-// n / d and n % d for d of 1 .. 2^31, one quotient bit a step: the
-// remainder stays below d, so doubling it never passes 32 bits.
+// A quotient and its remainder.
+struct Division {
+    word_bits quotient;
+    word_bits remainder;
+};
+
+// (remainder * 2^32 + dividend) / d, for remainder < d <= 2^31, one
+// quotient bit a step: the dividend's bits leave at the top of its word as
+// the quotient's enter at the bottom, and the remainder stays below d, so
+// doubling it never passes 32 bits. All in registers on a core with few.
+constexpr Division divide_step(word_bits remainder, word_bits dividend, word_bits d) noexcept {
+    for (int i = 0; i < 32; ++i) {
+        remainder = remainder << 1 | dividend >> 31;
+        dividend <<= 1;
+        if (remainder >= d) {
+            remainder -= d;
+            dividend |= 1U;
+        }
+    }
+    return {dividend, remainder};
+}
+
 struct WideQuotient {
     Wide quotient;
     word_bits remainder;
 };
 
-constexpr word_bits divide_step(word_bits& remainder, word_bits& dividend, word_bits d) noexcept {
-    word_bits quotient = 0;
-    for (int i = 0; i < 32; ++i) {
-        remainder = remainder << 1 | dividend >> 31;
-        dividend <<= 1;
-        quotient <<= 1;
-        if (remainder >= d) {
-            remainder -= d;
-            quotient |= 1U;
-        }
-    }
-    return quotient;
-}
-
+// n / d and n % d for d of 1 .. 2^31. A high word below d gives a quotient
+// of one word, and is then the remainder so far.
 constexpr WideQuotient divide_wide(Wide n, word_bits d) noexcept {
-    word_bits remainder = 0;
-    word_bits high = 0;
-    // A high word below d gives a quotient of one word: the high word is
-    // then the remainder so far.
-    if (n.high < d) {
-        remainder = n.high;
-    } else {
-        high = divide_step(remainder, n.high, d);
+    Division high{0, n.high};
+    if (n.high >= d) {
+        high = divide_step(0, n.high, d);
     }
-    const word_bits low = divide_step(remainder, n.low, d);
-    return {{high, low}, remainder};
+    const Division low = divide_step(high.remainder, n.low, d);
+    return {{high.quotient, low.quotient}, low.remainder};
 }
 
 // count / 100 modulo 2^24 and count % 100, for a count of two words:
