@@ -357,8 +357,8 @@ constexpr word_bits divide_short_by_100(word_bits x) noexcept { return ((x >> 2)
 // divisor <= 2^31) moves one away from zero in mode; odd is the parity of
 // the truncated quotient, negative whether the number rounded is below
 // zero. The same choices as round_quotient, from the remainder alone.
-constexpr bool rounds_away(word_bits remainder, word_bits divisor, bool odd,
-                           intfloat_rounding mode, bool negative) noexcept {
+constexpr bool rounds_away(word_bits remainder, word_bits divisor, bool odd, intfloat_rounding mode,
+                           bool negative) noexcept {
     if (remainder == 0) {
         return false;
     }

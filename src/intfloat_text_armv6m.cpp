@@ -22,10 +22,9 @@ constexpr word_bits max_whole_number = 16777215;  // 2^24 - 1
 
 // The two ASCII digits of each g below 100, tens first.
 constexpr auto digit_pairs = [] {
-    std::array<char, 200> pairs{};
+    std::array<std::array<char, 2>, 100> pairs{};
     for (word_bits g = 0; g < 100; ++g) {
-        pairs[2 * g] = static_cast<char>('0' + g / 10);
-        pairs[2 * g + 1] = static_cast<char>('0' + g % 10);
+        pairs[g] = {static_cast<char>('0' + g / 10), static_cast<char>('0' + g % 10)};
     }
     return pairs;
 }();
@@ -35,21 +34,20 @@ constexpr word_bits hundreds(word_bits x) noexcept { return (x * 5243) >> 19; }
 
 // Digits of 1 to 9999 as 1 to 4; 0 has one digit too.
 constexpr int digit_count(word_bits x) noexcept {
-    return 1 + static_cast<int>(x >= 10) + static_cast<int>(x >= 100) +
-           static_cast<int>(x >= 1000);
+    return 1 + static_cast<int>(x >= 10) + static_cast<int>(x >= 100) + static_cast<int>(x >= 1000);
 }
 
 // Stores the last count (1 to 4) digits of x, below 10000, so that they end
 // at end: byte stores, which need no alignment.
 [[gnu::always_inline]] inline void store_digits(char* end, word_bits x, int count) noexcept {
     const word_bits upper = hundreds(x);
-    const char* const lower_pair = &digit_pairs[2 * (x - upper * 100)];
+    const auto& lower_pair = digit_pairs[x - upper * 100];
     end[-1] = lower_pair[1];
     if (count >= 2) {
         end[-2] = lower_pair[0];
     }
     if (count >= 3) {
-        const char* const upper_pair = &digit_pairs[2 * upper];
+        const auto& upper_pair = digit_pairs[upper];
         end[-3] = upper_pair[1];
         if (count == 4) {
             end[-4] = upper_pair[0];
