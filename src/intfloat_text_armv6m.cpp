@@ -112,14 +112,22 @@ std::from_chars_result intfloat_from_chars(const char* first, const char* last,
     // above the largest whole number, so any number of digits reads without
     // overflow and stays out of range.
     const char* const nine = last - first > 9 ? first + 9 : last;
-    for (word_bits d = 0; p != nine && (d = digit_value(*p)) <= 9; ++p) {
+    for (; p != nine; ++p) {
+        const word_bits d = digit_value(*p);
+        if (d > 9) {
+            break;
+        }
         whole = whole * 10 + d;
     }
     if (p == first) {
         return {first, std::errc::invalid_argument};
     }
     if (p == nine) {
-        for (word_bits d = 0; p != last && (d = digit_value(*p)) <= 9; ++p) {
+        for (; p != last; ++p) {
+            const word_bits d = digit_value(*p);
+            if (d > 9) {
+                break;
+            }
             if (whole <= max_whole_number) {
                 whole = whole * 10 + d;
             }

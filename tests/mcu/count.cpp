@@ -145,7 +145,7 @@ void spread_values(std::uint32_t limit) noexcept {
     std::uint32_t count = 12345;
     for (std::uint32_t i = 0; i < inputs; ++i) {
         count = static_cast<std::uint32_t>((std::uint64_t{count} + stride) % limit);
-        values[i] = intfloat_detail::pack(count / 100, count % 100);
+        values[i] = static_cast<int>((count / 100) << 8 | count % 100);
         char* const first = texts + i * slot + i % 4;
         lengths[i] = static_cast<unsigned char>(
             intfloat_to_chars(first, first + intfloat_max_chars, values[i]).ptr - first);
@@ -156,7 +156,7 @@ void spread_values(std::uint32_t limit) noexcept {
 void spread_others(std::uint32_t limit) noexcept {
     for (std::uint32_t i = 0; i < inputs; ++i) {
         const std::uint32_t count = i * 7919 % (limit - 1) + 1;
-        others[i] = intfloat_detail::pack(count / 100, count % 100);
+        others[i] = static_cast<int>((count / 100) << 8 | count % 100);
     }
 }
 
