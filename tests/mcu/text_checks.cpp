@@ -81,6 +81,16 @@ const Read reads[] = {
 
 constexpr int untouched = 0x5A5A5A5A;
 
+// Whether every byte of the buffer still holds the fill.
+bool unwritten(const char* buffer, unsigned size) noexcept {
+    for (unsigned i = 0; i < size; ++i) {
+        if (buffer[i] != '#') {
+            return false;
+        }
+    }
+    return true;
+}
+
 void writes() noexcept {
     for (const Written& w : written) {
         const auto length = static_cast<int>(std::strlen(w.text));
@@ -94,9 +104,8 @@ void writes() noexcept {
             report::expect(
                 short_of.ec == std::errc::value_too_large && short_of.ptr == first + length - 1,
                 w.text, offset);
-            report::expect(std::memchr(buffer, '#', sizeof buffer) == buffer &&
-                               std::strspn(buffer, "#") == sizeof buffer,
-                           "to_chars writes nothing when short", offset);
+            report::expect(unwritten(buffer, sizeof buffer), "to_chars writes nothing when short",
+                           offset);
             // Exactly the room it needs, and no byte past it.
             const auto fits = intfloat_to_chars(first, first + length, value);
             report::expect(fits.ec == std::errc{} && fits.ptr == first + length &&
