@@ -315,13 +315,14 @@ constexpr std::to_chars_result to_chars(char* first, char* last, total t) noexce
     if (t.hundredths() < 0) {
         *--p = '-';
     }
-    if (last - first < end - p) {
+    const auto length = end - p;
+    if (last - first < length) {
         return {last, std::errc::value_too_large};
     }
-    for (; p != end; ++p) {
-        *first++ = *p;
+    for (std::ptrdiff_t i = 0; i < length; ++i) {
+        first[i] = p[i];
     }
-    return {first, std::errc{}};
+    return {first + length, std::errc{}};
 }
 
 // Reads a total from [first, last): an optional '-', then the grammar of
