@@ -1,0 +1,10 @@
+// Compiled where neither std::format nor fmt is usable: the header still
+// compiles, and declares no formatter.
+
+#include "intfloat_format.h"
+
+#if defined(INTFLOAT_HAS_FMT) || defined(INTFLOAT_HAS_STD_FORMAT)
+#error "a formatting library was taken for usable"
+#endif
+
+int main() { return intfloat::to_string(intfloat::value::from_whole(1)) == "1.00" ? 0 : 1; }
