@@ -6,7 +6,9 @@
 // This header needs C++17 or later and includes only standard headers.
 // Everything here is an implementation detail of the library's types.
 
-#ifndef INTFLOAT_GROUPING_H
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
+#error "intfloat needs C++17 or later (for example -std=c++17)"
+#elif !defined(INTFLOAT_GROUPING_H)
 #define INTFLOAT_GROUPING_H
 
 #include <algorithm>
