@@ -22,4 +22,4 @@ for dir in $dirs; do
     flags="$flags -isystem $dir"
 done
 # shellcheck disable=SC2086 # the flags are words to split
-"$@" -nostdinc $flags -I"$here/../src" -fsyntax-only "$here/format_absent.cpp"
+"$@" -nostdinc $flags -I"$here/../src" -DINTFLOAT_TEST_ABSENT -fsyntax-only "$here/format_absent.cpp"

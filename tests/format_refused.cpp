@@ -4,6 +4,10 @@
 
 #include <string>
 
+#ifndef INTFLOAT_TEST_FORMAT
+#define INTFLOAT_TEST_FORMAT 0
+#endif
+
 #include "intfloat_format.h"
 
 namespace {

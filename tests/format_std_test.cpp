@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <exception>
 #include <format>
 #include <iterator>
 #include <locale>
@@ -88,9 +89,14 @@ void writes_through_any_output_iterator() {
 }  // namespace
 
 int main() {
-    formats_every_row_of_the_table();
-    checks_format_strings_at_compile_time();
-    writes_through_any_output_iterator();
+    try {
+        formats_every_row_of_the_table();
+        checks_format_strings_at_compile_time();
+        writes_through_any_output_iterator();
+    } catch (const std::exception& e) {
+        std::printf("FAILED: %s\n", e.what());
+        return 1;
+    }
     std::printf("%s: %d rows, %d failures\n", failures == 0 ? "ok" : "FAILED",
                 static_cast<int>(std::size(test::format_cases)), failures);
     return failures == 0 ? 0 : 1;

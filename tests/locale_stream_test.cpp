@@ -45,7 +45,7 @@ constexpr std::ios_base::fmtflags internal = std::ios_base::internal;
 constexpr std::ios_base::fmtflags showpos = std::ios_base::showpos;
 
 // clang-format off
-const insert_case insert_cases[] = {
+constexpr insert_case insert_cases[] = {
     // The classic locale writes the text of to_chars.
     {rows::V, "1234567.89", rows::C, right, 0, ' ', "1234567.89", true},
     {rows::S, "-1234567.89", rows::C, right, 0, ' ', "-1234567.89", true},
