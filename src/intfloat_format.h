@@ -1,8 +1,7 @@
 // std::format and fmt for intfloat::value, signed_value, total and rate:
-// std::formatter where
-// <format> is usable, fmt::formatter where <fmt/format.h> is found. Either or
-// both may be missing; this header still compiles, and only the code that
-// includes it sees either library.
+// std::formatter where <format> is usable, fmt::formatter where
+// <fmt/format.h> is found. Either or both may be missing; this header still
+// compiles, and only the code that includes it sees either library.
 //
 //   using namespace intfloat::literals;
 //   std::format("{:>12,}", 1234567.89_if)       // "1,234,567.89"
@@ -45,6 +44,7 @@
 #include <array>
 #include <climits>
 #include <cstddef>
+#include <cstdlib>
 #include <locale>
 #include <string_view>
 
@@ -243,6 +243,13 @@ Out write_formatted(const T& v, const format_spec& spec, const punctuation& punc
 }
 
 #ifdef INTFLOAT_HAS_STD_FORMAT
+#ifndef __cpp_exceptions
+// Built without exceptions, a spec refused at run time ends the program, as
+// the standard library's own formatters do; not constexpr, so that a format
+// string checked at compile time is still a compile error.
+[[noreturn]] inline void refuse_format_spec() { std::abort(); }
+#endif
+
 // The std::formatter of every type of number_format.
 template <typename T>
 struct std_number_formatter {
@@ -250,7 +257,11 @@ struct std_number_formatter {
         const auto read =
             parse_format_spec(context.begin(), context.end(), number_format<T>::has_sign, spec_);
         if (read.error != nullptr) {
+#ifdef __cpp_exceptions
             throw std::format_error(read.error);
+#else
+            refuse_format_spec();
+#endif
         }
         return read.end;
     }
