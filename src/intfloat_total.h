@@ -264,13 +264,14 @@ constexpr std::to_chars_result to_chars(char* first, char* last, total t) noexce
     if (t.hundredths() < 0) {
         *--p = '-';
     }
-    if (last - first < end - p) {
+    const auto length = end - p;
+    if (last - first < length) {
         return {last, std::errc::value_too_large};
     }
-    for (; p != end; ++p) {
-        *first++ = *p;
+    for (std::ptrdiff_t i = 0; i < length; ++i) {
+        first[i] = p[i];
     }
-    return {first, std::errc{}};
+    return {first + length, std::errc{}};
 }
 
 // Reads a total from [first, last): an optional '-', then the grammar of
@@ -309,7 +310,7 @@ constexpr std::from_chars_result from_chars(const char* first, const char* last,
     bool exact = whole <= max_whole;
     detail::total_bits hundredths = 0;
     if (last - p >= 2 && *p == '.' && is_digit(p[1])) {
-        hundredths = digit_value(p[1]) * 10;
+        hundredths = detail::total_bits{digit_value(p[1])} * 10;
         p += 2;
         if (p != last && is_digit(*p)) {
             hundredths += digit_value(*p);
