@@ -34,7 +34,8 @@ struct punctuation {
 // The punctuation of the locale's std::numpunct<char>, as a double in fixed
 // notation is written with it.
 inline punctuation punctuation_of(const std::locale& locale) {
-    const auto& facet = std::use_facet<std::numpunct<char>>(locale);
+    using numpunct = std::numpunct<char>;
+    const auto& facet = std::use_facet<numpunct>(locale);
     return {facet.decimal_point(), facet.thousands_sep(), facet.grouping()};
 }
 
