@@ -122,8 +122,9 @@ public:
             return false;
         }
         for (std::size_t i = 0; i < count_ && i < kept; ++i) {
-            const std::size_t before = recent_[i];
-            if (before >= digits || !is_group_boundary(grouping, digits - before)) {
+            // None is read after the last digit read, and one read there,
+            // with no digit after it, is on no boundary.
+            if (!is_group_boundary(grouping, digits - recent_[i])) {
                 return false;
             }
         }

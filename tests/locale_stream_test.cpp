@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdlib>
 #include <ios>
 #include <iterator>
 #include <locale>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "format_cases.h"
 #include "intfloat_signed.h"
@@ -264,6 +268,93 @@ TEST(LocaleStreams, CheckEverySeparatorOfALongRun) {
             EXPECT_EQ(in.fail(), !c.placed);
             EXPECT_EQ(
                 v, c.placed ? intfloat::value::from_hundredths(150) : untouched<intfloat::value>());
+        }
+    }
+}
+
+// Where a grouping puts separators among `digits` whole digits, as counts
+// of the digits before each, from the left: every boundary, found by walking
+// the group sizes from the decimal point.
+std::vector<std::size_t> boundaries(const std::string& grouping, std::size_t digits) {
+    std::vector<std::size_t> before;
+    std::size_t from_point = 0;
+    for (std::size_t group = 0; !grouping.empty();) {
+        const char size = grouping[group];
+        if (size <= 0 || size == CHAR_MAX) {
+            break;
+        }
+        from_point += static_cast<std::size_t>(size);
+        if (from_point >= digits) {
+            break;
+        }
+        before.insert(before.begin(), digits - from_point);
+        group = std::min(group + 1, grouping.size() - 1);
+    }
+    return before;
+}
+
+// Separators where every grouping puts them, and each way of misplacing
+// one, in runs of up to 60 digits, against the rule std::num_get follows:
+// no separator, or one at every boundary and nowhere else.
+TEST(LocaleStreams, TakeSeparatorsExactlyWhereTheGroupingPutsThem) {
+    const std::string groupings[] = {
+        "\3", "\3\2", "\1", "\2\1", "\4\3\2", "\3\0", std::string("\2\1") + char{CHAR_MAX}, "\5"};
+    std::mt19937 random(20261224);
+    for (const std::string& grouping : groupings) {
+        const std::locale locale = test::punctuated('.', ',', grouping);
+        for (int round = 0; round < 400; ++round) {
+            const auto digits = std::uniform_int_distribution<std::size_t>(1, 60)(random);
+            std::vector<std::size_t> before = boundaries(grouping, digits);
+            const auto at = [&](std::size_t n) {
+                return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+            };
+            switch (round % 6) {
+                case 0:  // where the grouping puts them
+                    break;
+                case 1:  // none
+                    before.clear();
+                    break;
+                case 2:  // one missing
+                    if (!before.empty()) {
+                        before.erase(before.begin() +
+                                     static_cast<std::ptrdiff_t>(at(before.size())));
+                    }
+                    break;
+                case 3:  // one more, anywhere from before the first digit to after the last
+                    before.push_back(at(digits + 1));
+                    break;
+                case 4:  // one a digit off
+                    if (!before.empty()) {
+                        std::size_t& moved = before[at(before.size())];
+                        moved = round % 12 < 6 ? moved + 1 : moved - 1;
+                    }
+                    break;
+                default:  // one twice
+                    if (!before.empty()) {
+                        before.push_back(before[at(before.size())]);
+                    }
+                    break;
+            }
+            std::sort(before.begin(), before.end());
+            const bool placed = before.empty() || before == boundaries(grouping, digits);
+            // Leading zeros, then a 7: the number is 7 whatever the length.
+            std::string input;
+            for (std::size_t i = 0, next = 0; i <= digits; ++i) {
+                for (; next < before.size() && before[next] == i; ++next) {
+                    input += ',';
+                }
+                if (i < digits) {
+                    input += i + 1 == digits ? '7' : '0';
+                }
+            }
+            SCOPED_TRACE(input);
+            std::istringstream in(input + ".25");
+            in.imbue(locale);
+            intfloat::value v = untouched<intfloat::value>();
+            in >> v;
+            EXPECT_EQ(in.fail(), !placed);
+            EXPECT_EQ(
+                v, placed ? intfloat::value::from_hundredths(725) : untouched<intfloat::value>());
         }
     }
 }
