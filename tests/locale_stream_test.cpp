@@ -297,8 +297,14 @@ std::vector<std::size_t> boundaries(const std::string& grouping, std::size_t dig
 // one, in runs of up to 60 digits, against the rule std::num_get follows:
 // no separator, or one at every boundary and nowhere else.
 TEST(LocaleStreams, TakeSeparatorsExactlyWhereTheGroupingPutsThem) {
-    const std::string groupings[] = {
-        "\3", "\3\2", "\1", "\2\1", "\4\3\2", "\3\0", std::string("\2\1") + char{CHAR_MAX}, "\5"};
+    const std::string groupings[] = {"\3",
+                                     "\3\2",
+                                     "\1",
+                                     "\2\1",
+                                     "\4\3\2",
+                                     std::string("\3\0", 2),
+                                     std::string("\2\1") + char{CHAR_MAX},
+                                     "\5"};
     std::mt19937 random(20261224);
     for (const std::string& grouping : groupings) {
         const std::locale locale = test::punctuated('.', ',', grouping);
