@@ -55,6 +55,10 @@ TEST(FmtFormatter, ChecksFormatStringsAtCompileTime) {
         {fmt::format("{} {}", 0.375_rate, 2.00_if), "0.375 2.00"},
         {fmt::format(test::comma_point(), "{:L}", 1234567.89_if), "1.234.567,89"},
         {fmt::format(test::lakh(), "{:>14L}", sum), "  12,34,567.89"},
+        // The longest text of a value: integer 16777215 with a stored
+        // fraction of 255.
+        {fmt::format("{:,}", intfloat::value::from_word(-1)), "16,777,217.55"},
+        {fmt::format(test::lakh(), "{:*^16L}", intfloat::value::from_word(-1)), "*1,67,77,217.55*"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.formatted, c.expected);

@@ -67,6 +67,10 @@ void checks_format_strings_at_compile_time() {
         {std::format("{} {}", 0.375_rate, 2.00_if), "0.375 2.00"},
         {std::format(test::comma_point(), "{:L}", 1234567.89_if), "1.234.567,89"},
         {std::format(test::lakh(), "{:>14L}", sum), "  12,34,567.89"},
+        // The longest text of a value: integer 16777215 with a stored
+        // fraction of 255.
+        {std::format("{:,}", intfloat::value::from_word(-1)), "16,777,217.55"},
+        {std::format(test::lakh(), "{:*^16L}", intfloat::value::from_word(-1)), "*1,67,77,217.55*"},
     };
     for (const Case& c : cases) {
         expect_eq(c.formatted, c.expected, c.expected);
