@@ -1,12 +1,13 @@
-// std::format and fmt for the library's types: std::formatter where
-// <format> is usable, fmt::formatter where <fmt/format.h> is found. Either or
-// both may be missing; this header still compiles, and only the code that
-// includes it sees either library.
+// std::format and fmt for intfloat::value, signed_value, total and rate:
+// std::formatter where <format> is usable, fmt::formatter where
+// <fmt/format.h> is found. Either or both may be missing; this header still
+// compiles, and only the code that includes it sees either library.
 //
 //   using namespace intfloat::literals;
 //   std::format("{:>12,}", 1234567.89_if)       // "1,234,567.89"
 //   fmt::format("[{:*<8}]", 19.99_if)           // "[19.99***]"
 //   std::format(de_DE, "{:L}", 1234567.89_if)   // "1.234.567,89"
+//   std::format("{:+_}", -1234.50_sif)          // "-1_234.50"
 //
 // The format spec of a number is, in this order,
 //
@@ -15,8 +16,10 @@
 //  - fill and align: align is '<' (left), '>' (right, the default) or '^'
 //    (centred, the extra fill after the text); fill is any one character
 //    but '{' and '}', a space by default.
-//  - sign: '-' (the default), '+' or ' ', only for a type with a sign: for
-//    intfloat::value, which has none to show, a sign is a format error.
+//  - sign: '-' (the default: a '-' before an amount below zero only), '+'
+//    (a '+' before zero and above) or ' ' (a space there), only for
+//    signed_value and total: value and rate have no sign to show, and a
+//    sign in their spec is a format error.
 //  - width: a decimal number not starting with 0, the least number of
 //    characters written; a longer text is never cut.
 //  - grouping: ',' or '_', the separator between groups of three whole
@@ -41,10 +44,14 @@
 #include <array>
 #include <climits>
 #include <cstddef>
+#include <cstdlib>
 #include <locale>
 #include <string_view>
 
 #include "intfloat_grouping.h"
+#include "intfloat_rate.h"
+#include "intfloat_signed.h"
+#include "intfloat_total.h"
 #include "intfloat_value.h"
 
 #if defined(__has_include)
@@ -83,7 +90,25 @@ struct number_format;
 template <>
 struct number_format<value> {
     static constexpr bool has_sign = false;
-    static constexpr std::size_t max_chars = intfloat_max_chars;
+    static constexpr std::size_t max_chars = static_cast<std::size_t>(intfloat_max_chars);
+};
+
+template <>
+struct number_format<signed_value> {
+    static constexpr bool has_sign = true;
+    static constexpr std::size_t max_chars = static_cast<std::size_t>(intfloat_max_chars);
+};
+
+template <>
+struct number_format<total> {
+    static constexpr bool has_sign = true;
+    static constexpr std::size_t max_chars = static_cast<std::size_t>(total_max_chars);
+};
+
+template <>
+struct number_format<rate> {
+    static constexpr bool has_sign = false;
+    static constexpr std::size_t max_chars = static_cast<std::size_t>(rate_max_chars);
 };
 
 // A parsed format spec; see the top of this header.
@@ -110,7 +135,10 @@ constexpr bool is_format_align(char c) noexcept { return c == '<' || c == '>' ||
 // cannot start one, so that it is read, and refused, as one character.
 constexpr std::ptrdiff_t utf8_length(char lead) noexcept {
     const auto byte = static_cast<unsigned char>(lead);
-    return byte >= 0xF0 && byte <= 0xF7 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    if (byte >= 0xF8) {
+        return 1;
+    }
+    return byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
 }
 
 // Reads a spec from [first, last), which holds it and the rest of the
@@ -215,6 +243,13 @@ Out write_formatted(const T& v, const format_spec& spec, const punctuation& punc
 }
 
 #ifdef INTFLOAT_HAS_STD_FORMAT
+#ifndef __cpp_exceptions
+// Built without exceptions, a spec refused at run time ends the program, as
+// the standard library's own formatters do; not constexpr, so that a format
+// string checked at compile time is still a compile error.
+[[noreturn]] inline void refuse_format_spec() { std::abort(); }
+#endif
+
 // The std::formatter of every type of number_format.
 template <typename T>
 struct std_number_formatter {
@@ -222,7 +257,11 @@ struct std_number_formatter {
         const auto read =
             parse_format_spec(context.begin(), context.end(), number_format<T>::has_sign, spec_);
         if (read.error != nullptr) {
+#ifdef __cpp_exceptions
             throw std::format_error(read.error);
+#else
+            refuse_format_spec();
+#endif
         }
         return read.end;
     }
@@ -274,12 +313,30 @@ private:
 template <>
 struct std::formatter<intfloat::value, char>
     : intfloat::detail::std_number_formatter<intfloat::value> {};
+template <>
+struct std::formatter<intfloat::signed_value, char>
+    : intfloat::detail::std_number_formatter<intfloat::signed_value> {};
+template <>
+struct std::formatter<intfloat::total, char>
+    : intfloat::detail::std_number_formatter<intfloat::total> {};
+template <>
+struct std::formatter<intfloat::rate, char>
+    : intfloat::detail::std_number_formatter<intfloat::rate> {};
 #endif
 
 #ifdef INTFLOAT_HAS_FMT
 template <>
 struct fmt::formatter<intfloat::value, char>
     : intfloat::detail::fmt_number_formatter<intfloat::value> {};
+template <>
+struct fmt::formatter<intfloat::signed_value, char>
+    : intfloat::detail::fmt_number_formatter<intfloat::signed_value> {};
+template <>
+struct fmt::formatter<intfloat::total, char>
+    : intfloat::detail::fmt_number_formatter<intfloat::total> {};
+template <>
+struct fmt::formatter<intfloat::rate, char>
+    : intfloat::detail::fmt_number_formatter<intfloat::rate> {};
 #endif
 
 #endif  // INTFLOAT_FORMAT_H

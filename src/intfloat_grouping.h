@@ -12,6 +12,7 @@
 #define INTFLOAT_GROUPING_H
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <locale>
@@ -33,7 +34,8 @@ struct punctuation {
 // The punctuation of the locale's std::numpunct<char>, as a double in fixed
 // notation is written with it.
 inline punctuation punctuation_of(const std::locale& locale) {
-    const auto& facet = std::use_facet<std::numpunct<char>>(locale);
+    using numpunct = std::numpunct<char>;
+    const auto& facet = std::use_facet<numpunct>(locale);
     return {facet.decimal_point(), facet.thousands_sep(), facet.grouping()};
 }
 
@@ -59,9 +61,19 @@ inline bool is_group_boundary(std::string_view grouping, std::size_t right) noex
 // The number of separators the grouping puts among `digits` whole digits.
 inline std::size_t separator_count(std::string_view grouping, std::size_t digits) noexcept {
     std::size_t count = 0;
-    for (std::size_t right = 1; right < digits; ++right) {
-        if (is_group_boundary(grouping, right)) {
-            ++count;
+    std::size_t boundary = 0;
+    for (std::size_t group = 0; group < grouping.size();) {
+        const char size = grouping[group];
+        if (size <= 0 || size == CHAR_MAX) {
+            break;
+        }
+        boundary += static_cast<std::size_t>(size);
+        if (boundary >= digits) {
+            break;
+        }
+        ++count;
+        if (group + 1 < grouping.size()) {
+            ++group;
         }
     }
     return count;
@@ -73,27 +85,71 @@ inline bool groups_digits(std::string_view grouping) noexcept {
     return !grouping.empty() && grouping.front() > 0 && grouping.front() != CHAR_MAX;
 }
 
-// Whether separators read among `digits` whole digits are where the grouping
-// puts them, as std::num_get checks them: each of [first, last), in the
-// order read, is the number of digits read before it, and either there are
-// none or there is one at every group boundary and nowhere else.
-inline bool separators_placed(std::string_view grouping, const std::size_t* first,
-                              const std::size_t* last, std::size_t digits) noexcept {
-    if (first == last) {
-        return true;
+// Checks thousands separators as they are read among whole digits, as
+// std::num_get checks them: either there are none, or there is one at every
+// group boundary and nowhere else. It keeps the places of the last few
+// separators only, so that no number of them needs memory: a separator
+// pushed out by newer ones has at least `kept` groups between it and the
+// decimal point, where every group has the size the grouping repeats, and
+// the group it closes is checked against that size as it is pushed out. (A
+// grouping of more than `kept` sizes that gives a group that far out is
+// taken as placing no separator there: no locale groups so.)
+class separator_check {
+public:
+    // A separator read after `digits_before` whole digits.
+    void add(std::string_view grouping, std::size_t digits_before) noexcept {
+        if (digits_before == 0 || (count_ != 0 && digits_before <= last())) {
+            placed_ = false;  // no digit before it, or none since the last
+        }
+        if (count_ >= kept) {
+            const std::size_t oldest = recent_[count_ % kept];
+            const std::size_t next = recent_[(count_ + 1) % kept];
+            if (!repeats(grouping) || next - oldest != static_cast<std::size_t>(grouping.back())) {
+                placed_ = false;
+            }
+        }
+        recent_[count_ % kept] = digits_before;
+        ++count_;
     }
-    std::size_t count = 0;
-    std::size_t previous = 0;
-    for (const std::size_t* p = first; p != last; ++p, ++count) {
-        // Each has digits on both sides, and none repeats the one before.
-        if (*p == 0 || *p <= previous || *p >= digits ||
-            !is_group_boundary(grouping, digits - *p)) {
+
+    // Whether the separators read are where the grouping puts them among
+    // `digits` whole digits, all that were read.
+    bool placed(std::string_view grouping, std::size_t digits) const noexcept {
+        if (count_ == 0) {
+            return true;
+        }
+        if (!placed_ || count_ != separator_count(grouping, digits)) {
             return false;
         }
-        previous = *p;
+        for (std::size_t i = 0; i < count_ && i < kept; ++i) {
+            // None is read after the last digit read, and one read there,
+            // with no digit after it, is on no boundary.
+            if (!is_group_boundary(grouping, digits - recent_[i])) {
+                return false;
+            }
+        }
+        return true;
     }
-    return count == separator_count(grouping, digits);
-}
+
+private:
+    static constexpr std::size_t kept = 16;
+
+    std::size_t last() const noexcept { return recent_[(count_ - 1) % kept]; }
+
+    // Whether every group at least `kept` groups from the decimal point has
+    // the grouping's last size.
+    static bool repeats(std::string_view grouping) noexcept {
+        return !grouping.empty() && grouping.size() <= kept &&
+               std::all_of(grouping.begin(), grouping.end(),
+                           [](char size) { return size > 0 && size != CHAR_MAX; });
+    }
+
+    // The digits read before each of the last `kept` separators, the n-th
+    // read at n % kept.
+    std::array<std::size_t, kept> recent_{};
+    std::size_t count_ = 0;
+    bool placed_ = true;
+};
 
 // The length of `text` as write_punctuated writes it. text is digits, then
 // optionally '.' and more digits, as the to_chars of the library's types

@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "intfloat_grouping.h"
 
@@ -41,7 +40,7 @@ public:
         int_type c = buffer_.sgetc();
         for (; digit(c) || separator(c); c = buffer_.snextc()) {
             if (separator(c)) {
-                separators_.push_back(digits_read_);
+                separators_.add(punct_.grouping, digits_read_);
                 continue;
             }
             ++digits_read_;
@@ -53,9 +52,7 @@ public:
             }
         }
         length_ = sign_ + whole_digits_;
-        misplaced_separator_ =
-            !separators_placed(punct_.grouping, separators_.data(),
-                               separators_.data() + separators_.size(), digits_read_);
+        misplaced_separator_ = !separators_.placed(punct_.grouping, digits_read_);
         if (whole_digits_ != 0 && is(c, punct_.decimal_point)) {
             c = read_decimals();
         }
@@ -79,8 +76,10 @@ public:
         read();
     }
 
-    // The characters kept, for from_chars, with the '-' of read_signed.
-    std::string_view text() const { return {text_.data(), length_}; }
+    // The characters kept, for from_chars, with the '-' of read_signed;
+    // none when a separator was misplaced, so that from_chars reads no
+    // number and leaves it as it was.
+    std::string_view text() const { return {text_.data(), misplaced_separator_ ? 0 : length_}; }
     // Whether the text ends where the input does.
     bool at_end() const { return at_end_; }
     // Whether a point read after the digits, or a '-' read before no digit,
@@ -151,10 +150,10 @@ private:
 
     std::streambuf& buffer_;
     punctuation punct_;
-    // The whole digits read, leading zeros too, and the count of them read
-    // before each separator.
+    // The whole digits read, leading zeros too, and where the separators
+    // among them were.
     std::size_t digits_read_ = 0;
-    std::vector<std::size_t> separators_;
+    separator_check separators_;
     // A '-', the whole digits, the point, two decimals and one more.
     std::array<char, 1 + max_whole_digits + 4> text_{};
     std::size_t sign_ = 0;  // 1 after a '-'

@@ -391,7 +391,8 @@ inline std::string to_string(total t) {
 // std::ios_base::showpos is set, padded to out.width() with out.fill():
 // after the text when std::ios_base::left is set, between the sign and the
 // digits when internal is (as for an int), before the text otherwise. The
-// width is reset.
+// width is reset. The decimal point and, where it groups, the thousands
+// separators are the stream's locale's, as for a double in fixed notation.
 std::ostream& operator<<(std::ostream& out, total t);
 
 // Reads the longest text of the grammar of from_chars, after skipping
@@ -399,7 +400,8 @@ std::ostream& operator<<(std::ostream& out, total t);
 // leaves the stream where that text ends. Text that is no total ("x", "+1",
 // "92233720368547758.08", "1.234") sets failbit and leaves t untouched; a
 // '-' is taken from the stream even when no digit follows it. eofbit and
-// badbit are set as >> for a value sets them.
+// badbit are set, and the locale's decimal point and thousands separators
+// read, as >> for a value does.
 std::istream& operator>>(std::istream& in, total& t);
 
 }  // namespace intfloat
