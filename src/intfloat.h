@@ -57,9 +57,10 @@ constexpr int integer_field(int word) noexcept { return static_cast<int>(bits(wo
 constexpr int fraction_field(int word) noexcept { return static_cast<int>(bits(word) & 0xFFU); }
 
 // integer * 100 + fraction: at most 16777215 * 100 + 255, so it fits in an
-// int and is never negative.
+// int and is never negative. Taking 156 per whole number off the word gives
+// the same count without unpacking the fraction.
 constexpr int hundredths(int word) noexcept {
-    return integer_field(word) * 100 + fraction_field(word);
+    return static_cast<int>(bits(word) - (bits(word) >> 8) * 156);
 }
 
 // The shift drops integer bits above the 24th; the mask keeps a negative
@@ -122,6 +123,16 @@ constexpr int intfloat_div(int value, int divisor) noexcept {
 // integer field 0 and fraction 255.
 constexpr int intfloat_mul(int value, int factor) noexcept {
     using namespace intfloat_detail;
+    // The count is at most the word, so while word * factor stays within
+    // 0 .. 2^31 - 1 the count's product neither wraps nor goes below zero.
+    // It is then the word's product with each hundred the fraction's
+    // product carries moved up: 156 more per hundred. The factor is not
+    // negative there unless the word is 0, whose fraction gives 0 anyway.
+    const long long word_product = static_cast<long long>(bits(value)) * factor;
+    if (static_cast<unsigned long long>(word_product) <= 0x7FFFFFFFU) {
+        const word_bits hundreds = bits(fraction_field(value)) * bits(factor) / 100;
+        return to_int(static_cast<word_bits>(word_product) + hundreds * 156);
+    }
     const int product = to_int(bits(hundredths(value)) * bits(factor));
     return pack(bits(product / 100), bits(product % 100));
 }
@@ -168,6 +179,12 @@ constexpr int intfloat_rnd(int value) noexcept {
 // wraps to 0.00.
 constexpr int intfloat_add(int a, int b) noexcept {
     using namespace intfloat_detail;
+    // Fractions that add up to less than 200 carry at most one hundred into
+    // the integer field: the words added, and 156 more for the carry.
+    const int fractions = fraction_field(a) + fraction_field(b);
+    if (fractions < 200) {
+        return to_int(bits(a) + bits(b) + (fractions >= 100 ? 156U : 0U));
+    }
     // At most 2 * 1677721755, which fits in 32 unsigned bits.
     return from_hundredths(bits(hundredths(a)) + bits(hundredths(b)));
 }
@@ -177,6 +194,13 @@ constexpr int intfloat_add(int a, int b) noexcept {
 // 1.50; 1.00 - 0.01 is 0.99; 1.00 - 2.50 is 16777214.50 (-1.50 modulo 2^24).
 constexpr int intfloat_sub(int a, int b) noexcept {
     using namespace intfloat_detail;
+    // Fractions less than 100 apart borrow at most one hundred from the
+    // integer field: the words subtracted, and 156 less for the borrow. The
+    // wrap of the word is the wrap of the integer field modulo 2^24.
+    const int fractions = fraction_field(a) - fraction_field(b);
+    if (fractions > -100 && fractions < 100) {
+        return to_int(bits(a) - bits(b) - (fractions < 0 ? 156U : 0U));
+    }
     // b's count is below twice the modulus, so one reduction brings it
     // below; adding the modulus keeps the difference from going negative,
     // and the sum stays below 2^32.
@@ -253,6 +277,32 @@ constexpr count_bits round_quotient(count_bits n, count_bits d, intfloat_roundin
     }
     return n / d;
 }
+
+// What round_quotient adds to n >= 0 before its one truncating division by
+// d, for a number that is not negative, in every mode but half_even.
+constexpr count_bits rounding_shift(count_bits d, intfloat_rounding mode) noexcept {
+    switch (mode) {
+        case intfloat_rounding::up:
+        case intfloat_rounding::ceiling:
+            return d - 1;
+        case intfloat_rounding::half_up:
+            return d / 2;
+        case intfloat_rounding::half_down:
+            return (d - 1) / 2;
+        default:
+            return 0;
+    }
+}
+
+// The word of count / d and, in whole, its integer field, given whole =
+// count / (100 * d): dividing both from the one numerator spares the
+// division of the quotient by 100 that packing would take.
+constexpr int pack_quotient(count_bits quotient, count_bits whole) noexcept {
+    return to_int(static_cast<word_bits>(quotient) + static_cast<word_bits>(whole) * 156);
+}
+
+// 2^24: the first integer field that wraps.
+constexpr count_bits whole_modulus = count_bits{1} << 24;
 
 constexpr count_bits magnitude(long long x) noexcept {
     // Negating in unsigned arithmetic: -LLONG_MIN is no long long.
@@ -334,6 +384,20 @@ constexpr int intfloat_from_hundredths(long long count) noexcept {
 // 6.00 in every mode. A product above 16777215.99 wraps modulo 2^24.
 constexpr int intfloat_mulv(int a, int b, intfloat_rounding mode) noexcept {
     using namespace intfloat_detail;
+    // The count and its integer field are each one division of the moved
+    // product, by 100 and by 10000; for half_even a tie that halves up to an
+    // odd count comes one back, which never crosses a whole number, as an odd
+    // count is no multiple of 100. Results out of range take the long way.
+    const count_bits moved =
+        static_cast<count_bits>(hundredths(a)) * static_cast<count_bits>(hundredths(b)) +
+        (mode == intfloat_rounding::half_even ? 50 : rounding_shift(100, mode));
+    const count_bits whole = moved / 10000;
+    if (whole < whole_modulus) {
+        const count_bits count = moved / 100;
+        const bool tie_to_odd =
+            mode == intfloat_rounding::half_even && moved == count * 100 && count % 2 != 0;
+        return pack_quotient(count - static_cast<count_bits>(tie_to_odd), whole);
+    }
     return from_count(static_cast<count_bits>(mulv_count(a, b, mode)));
 }
 
@@ -364,6 +428,27 @@ constexpr int intfloat_scale(int value, int numerator, int denominator,
     if (denominator == 0) {
         return 0;
     }
+#if defined(__GNUC__)
+    // With the rate and the rounding known when compiling, the count and its
+    // integer field are two divisions by constants of one numerator, which
+    // become multiplications; at run time the two divisions would cost more
+    // than the one they replace.
+    if (__builtin_constant_p(numerator) && __builtin_constant_p(denominator) &&
+        __builtin_constant_p(mode) && numerator >= 0 && denominator > 0 &&
+        mode != intfloat_rounding::half_even) {
+        const auto d = static_cast<count_bits>(denominator);
+        // The count unpacked field by field, so that the compiler sees its
+        // bound and drops the range check where the rate cannot leave it.
+        const count_bits count = static_cast<count_bits>(integer_field(value)) * 100 +
+                                 static_cast<count_bits>(fraction_field(value));
+        const count_bits moved =
+            count * static_cast<count_bits>(numerator) + rounding_shift(d, mode);
+        const count_bits whole = moved / (d * 100);
+        if (whole < whole_modulus) {
+            return pack_quotient(moved / d, whole);
+        }
+    }
+#endif
     return intfloat_from_hundredths(scale_count(value, numerator, denominator, mode));
 }
 
