@@ -394,9 +394,11 @@ constexpr int intfloat_mulv(int a, int b, intfloat_rounding mode) noexcept {
     const count_bits whole = moved / 10000;
     if (whole < whole_modulus) {
         const count_bits count = moved / 100;
-        const bool tie_to_odd =
-            mode == intfloat_rounding::half_even && moved == count * 100 && count % 2 != 0;
-        return pack_quotient(count - static_cast<count_bits>(tie_to_odd), whole);
+        // Without a branch: ties are rare and come unannounced.
+        const count_bits tie_to_odd = mode == intfloat_rounding::half_even
+                                          ? static_cast<count_bits>(moved == count * 100) & count
+                                          : 0;
+        return pack_quotient(count - (tie_to_odd & 1), whole);
     }
     return from_count(static_cast<count_bits>(mulv_count(a, b, mode)));
 }
