@@ -384,21 +384,27 @@ constexpr int intfloat_from_hundredths(long long count) noexcept {
 // 6.00 in every mode. A product above 16777215.99 wraps modulo 2^24.
 constexpr int intfloat_mulv(int a, int b, intfloat_rounding mode) noexcept {
     using namespace intfloat_detail;
-    // The count and its integer field are each one division of the moved
-    // product, by 100 and by 10000; for half_even a tie that halves up to an
-    // odd count comes one back, which never crosses a whole number, as an odd
-    // count is no multiple of 100. Results out of range take the long way.
-    const count_bits moved =
-        static_cast<count_bits>(hundredths(a)) * static_cast<count_bits>(hundredths(b)) +
-        (mode == intfloat_rounding::half_even ? 50 : rounding_shift(100, mode));
-    const count_bits whole = moved / 10000;
-    if (whole < whole_modulus) {
-        const count_bits count = moved / 100;
+    // With b split into its fields, h(a) * h(b) + shift is 100 * h(a) *
+    // integer(b) + moved, moved = h(a) * fraction(b) + shift: the rounded
+    // count is h(a) * integer(b) + moved / 100, and a tie is a moved that 100
+    // divides. For an h(a) below 2^24 moved fits in 32 bits, and so does a
+    // count in range; anything else takes the long way.
+    const auto count_a = bits(hundredths(a));
+    if (count_a < whole_modulus) {
+        const word_bits moved = count_a * bits(fraction_field(b)) +
+                                static_cast<word_bits>(mode == intfloat_rounding::half_even
+                                                           ? 50
+                                                           : rounding_shift(100, mode));
+        const word_bits hundreds = moved / 100;
+        const count_bits up = static_cast<count_bits>(count_a) * bits(integer_field(b)) + hundreds;
         // Without a branch: ties are rare and come unannounced.
         const count_bits tie_to_odd = mode == intfloat_rounding::half_even
-                                          ? static_cast<count_bits>(moved == count * 100) & count
+                                          ? static_cast<count_bits>(moved == hundreds * 100) & up
                                           : 0;
-        return pack_quotient(count - (tie_to_odd & 1), whole);
+        const count_bits count = up - (tie_to_odd & 1);
+        if (count < hundredths_modulus) {
+            return from_hundredths(static_cast<word_bits>(count));
+        }
     }
     return from_count(static_cast<count_bits>(mulv_count(a, b, mode)));
 }
