@@ -13,6 +13,11 @@
 // length from 1 to 8 digits, shuffled, and over texts of 8-digit whole parts;
 // reading also over the same texts running on into more of a CSV line.
 //
+// The money work a till does (a line total, a tax at a fixed rate, a price
+// times a whole number, a price as text) is also timed on intfloat::value
+// beside the same work on int64_t cents written inline, the form a user who
+// needs speed would otherwise pick.
+//
 // After the runs, the speed targets are printed as ratios of rows measured
 // in the same run.
 
