@@ -13,6 +13,11 @@
 // length from 1 to 8 digits, shuffled, and over texts of 8-digit whole parts;
 // reading also over the same texts running on into more of a CSV line.
 //
+// The money work a till does (a line total, a tax at a fixed rate, a price
+// times a whole number, a price as text) is also timed on intfloat::value
+// beside the same work on int64_t cents written inline, the form a user who
+// needs speed would otherwise pick.
+//
 // After the runs, the speed targets are printed as ratios of rows measured
 // in the same run.
 
@@ -33,6 +38,7 @@
 #include <vector>
 
 #include "intfloat.h"
+#include "intfloat_value.h"
 
 namespace {
 
@@ -40,11 +46,13 @@ constexpr std::size_t element_count = 4096;
 
 // The same numbers in each representation, element for element.
 struct Inputs {
-    std::vector<int> words;       // intfloat values
-    std::vector<double> doubles;  // the same values as double
-    std::vector<int> hundredths;  // the same values as a count of hundredths
-    std::vector<int> arguments;   // divisors, factors, amounts: +-1..1000, never 0
-    std::vector<int> wholes;      // whole numbers for intfloat_set, either sign
+    std::vector<int> words;            // intfloat values
+    std::vector<double> doubles;       // the same values as double
+    std::vector<int> hundredths;       // the same values as a count of hundredths
+    std::vector<int> arguments;        // divisors, factors, amounts: +-1..1000, never 0
+    std::vector<int> wholes;           // whole numbers for intfloat_set, either sign
+    std::vector<int> next_words;       // words and hundredths rotated by one, the second
+    std::vector<int> next_hundredths;  // operand of a sum or a difference
 };
 
 // Texts of canonical values, as intfloat_to_chars writes them, each in a
@@ -91,6 +99,11 @@ Inputs make_inputs(int max_fraction) {
                                                        : -magnitude(generator));
         in.wholes.push_back(whole(generator));
     }
+    in.next_words = in.words;
+    std::rotate(in.next_words.begin(), in.next_words.begin() + 1, in.next_words.end());
+    in.next_hundredths = in.hundredths;
+    std::rotate(in.next_hundredths.begin(), in.next_hundredths.begin() + 1,
+                in.next_hundredths.end());
     return in;
 }
 
@@ -311,6 +324,119 @@ void register_money() {
     });
 }
 
+// The same amounts as intfloat::value and as int64_t cents, which is what a
+// user who writes money by hand keeps: prices and quantities as for the
+// money rows, whole factors 1..50, and prices whose whole parts have 1 to 5
+// digits equally often, shuffled, for writing.
+struct CentsInputs {
+    std::vector<intfloat::value> prices;
+    std::vector<intfloat::value> quantities;
+    std::vector<intfloat::value> text_prices;
+    std::vector<std::int64_t> price_cents;
+    std::vector<std::int64_t> quantity_cents;
+    std::vector<std::int64_t> text_price_cents;
+    std::vector<int> factors;
+};
+
+CentsInputs make_cents_inputs() {
+    const MoneyInputs money = make_money_inputs();
+    std::mt19937 generator(13579U);
+    std::uniform_int_distribution<int> factor(1, 50);
+    std::uniform_int_distribution<int> fraction(0, 99);
+    CentsInputs in;
+    for (std::size_t i = 0; i < element_count; ++i) {
+        const auto price = intfloat::value::from_word(money.prices[i]);
+        const auto quantity = intfloat::value::from_word(money.quantities[i]);
+        in.prices.push_back(price);
+        in.quantities.push_back(quantity);
+        in.price_cents.push_back(price.hundredths());
+        in.quantity_cents.push_back(quantity.hundredths());
+        in.factors.push_back(factor(generator));
+    }
+    constexpr std::array<int, 6> bounds = {0, 10, 100, 1000, 10000, 100000};
+    for (std::size_t i = 0; i < element_count; ++i) {
+        const std::size_t length = i % 5;
+        const int whole =
+            std::uniform_int_distribution<int>(bounds[length], bounds[length + 1] - 1)(generator);
+        in.text_prices.push_back(
+            intfloat::value::from_hundredths(std::int64_t{whole} * 100 + fraction(generator)));
+    }
+    std::shuffle(in.text_prices.begin(), in.text_prices.end(), generator);
+    for (const intfloat::value price : in.text_prices) {
+        in.text_price_cents.push_back(price.hundredths());
+    }
+    return in;
+}
+
+// Cents rounded half to even by hand: the quotient, moved up past a
+// remainder above half and past an exact half when it is odd.
+std::int64_t hand_half_even(std::int64_t numerator, std::int64_t denominator) {
+    const std::int64_t quotient = numerator / denominator;
+    const std::int64_t twice_remainder = 2 * (numerator % denominator);
+    const bool up =
+        twice_remainder > denominator || (twice_remainder == denominator && quotient % 2 != 0);
+    return quotient + static_cast<std::int64_t>(up);
+}
+
+// Cents as text by hand: the whole cents by std::to_chars, then the point
+// and two digits.
+char* hand_cents_text(char* first, char* last, std::int64_t cents) {
+    const std::to_chars_result whole = std::to_chars(first, last, cents / 100);
+    if (whole.ec != std::errc{} || last - whole.ptr < 3) {
+        return last;
+    }
+    const auto hundredths = static_cast<int>(cents % 100);
+    whole.ptr[0] = '.';
+    whole.ptr[1] = static_cast<char>('0' + hundredths / 10);
+    whole.ptr[2] = static_cast<char>('0' + hundredths % 10);
+    return whole.ptr + 3;
+}
+
+// The operations on intfloat::value beside the same work on int64_t cents
+// written inline, on the same amounts with the same rounding.
+void register_cents_by_hand() {
+    static const CentsInputs in = make_cents_inputs();
+    using benchmark::RegisterBenchmark;
+    using State = benchmark::State;
+    using intfloat::value;
+    constexpr auto half_even = intfloat::rounding::half_even;
+    constexpr auto half_up = intfloat::rounding::half_up;
+
+    RegisterBenchmark("line_total/intfloat", [](State& s) {
+        over_pairs(s, in.prices, in.quantities,
+                   [](value p, value q) { return mul(p, q, half_even).word(); });
+    });
+    RegisterBenchmark("line_total/cents_by_hand", [](State& s) {
+        over_pairs(s, in.price_cents, in.quantity_cents,
+                   [](std::int64_t p, std::int64_t q) { return hand_half_even(p * q, 100); });
+    });
+
+    RegisterBenchmark("tax/intfloat", [](State& s) {
+        over_values(s, in.prices, [](value v) { return scale(v, 825, 10000, half_up).word(); });
+    });
+    RegisterBenchmark("tax/cents_by_hand", [](State& s) {
+        over_values(s, in.price_cents, [](std::int64_t c) { return (c * 825 + 5000) / 10000; });
+    });
+
+    RegisterBenchmark("times/intfloat", [](State& s) {
+        over_pairs(s, in.prices, in.factors, [](value v, int n) { return (v * n).word(); });
+    });
+    RegisterBenchmark("times/cents_by_hand", [](State& s) {
+        over_pairs(s, in.price_cents, in.factors, [](std::int64_t c, int n) { return c * n; });
+    });
+
+    RegisterBenchmark("price_text/intfloat", [](State& s) {
+        over_texts_written(s, [](char* first, char* last, std::size_t i) {
+            return to_chars(first, last, in.text_prices[i]).ptr;
+        });
+    });
+    RegisterBenchmark("price_text/cents_by_hand", [](State& s) {
+        over_texts_written(s, [](char* first, char* last, std::size_t i) {
+            return hand_cents_text(first, last, in.text_price_cents[i]);
+        });
+    });
+}
+
 // Writing is timed on the sets that end at the number (what is written does
 // not depend on the tail), reading on all of them.
 void register_text(const TextSet& set) {
@@ -411,6 +537,20 @@ void register_operations(const Inputs& in, const std::string& set) {
                    [](int h, int a) { return wrap_add(h, wrap_mul(-a, 100)); });
     });
 
+    add("add/intfloat", [&](State& s) {
+        over_pairs(s, in.words, in.next_words, [](int a, int b) { return intfloat_add(a, b); });
+    });
+    add("add/hundredths",
+        [&](State& s) { over_pairs(s, in.hundredths, in.next_hundredths, wrap_add); });
+
+    add("sub/intfloat", [&](State& s) {
+        over_pairs(s, in.words, in.next_words, [](int a, int b) { return intfloat_sub(a, b); });
+    });
+    add("sub/hundredths", [&](State& s) {
+        over_pairs(s, in.hundredths, in.next_hundredths,
+                   [](int a, int b) { return wrap_add(a, wrap_mul(b, -1)); });
+    });
+
     add("rnd/intfloat",
         [&](State& s) { over_values(s, in.words, [](int v) { return intfloat_rnd(v); }); });
     add("rnd/double",
@@ -437,6 +577,7 @@ void register_all() {
     register_operations(canonical_inputs(), "canonical");
     register_operations(any_inputs(), "any");
     register_money();
+    register_cents_by_hand();
     for (const TextSet& set : text_sets) {
         register_text(set);
     }
@@ -488,6 +629,10 @@ constexpr Target targets[] = {
     {"divv/intfloat/half_even", "divv/bare_int64_division", 1.5},
     {"scale/intfloat/half_up", "scale/hand_int64", 1.5},
     {"scale/intfloat/half_even", "scale/hand_int64", 1.5},
+    {"line_total/intfloat", "line_total/cents_by_hand", 1.5},
+    {"tax/intfloat", "tax/cents_by_hand", 1.4},
+    {"times/intfloat", "times/cents_by_hand", 2.0},
+    {"price_text/intfloat", "price_text/cents_by_hand", 1.0},
     {"to_chars/intfloat/mixed", "to_chars/snprintf/mixed", 1 / 15.0},
     {"to_chars/intfloat/mixed", "to_chars/double/mixed", 1 / 10.0},
     {"to_chars/intfloat/8_digits", "to_chars/snprintf/8_digits", 1 / 15.0},

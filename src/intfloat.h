@@ -73,9 +73,10 @@ constexpr int integer_field(int word) noexcept { return static_cast<int>(bits(wo
 constexpr int fraction_field(int word) noexcept { return static_cast<int>(bits(word) & 0xFFU); }
 
 // integer * 100 + fraction: at most 16777215 * 100 + 255, so it fits in an
-// int and is never negative.
+// int and is never negative. Taking 156 per whole number off the word gives
+// the same count without unpacking the fraction.
 constexpr int hundredths(int word) noexcept {
-    return integer_field(word) * 100 + fraction_field(word);
+    return static_cast<int>(bits(word) - (bits(word) >> 8) * 156);
 }
 
 // The shift drops integer bits above the 24th; the mask keeps a negative
@@ -138,6 +139,16 @@ constexpr int intfloat_div(int value, int divisor) noexcept {
 // integer field 0 and fraction 255.
 constexpr int intfloat_mul(int value, int factor) noexcept {
     using namespace intfloat_detail;
+    // The count is at most the word, so while word * factor stays within
+    // 0 .. 2^31 - 1 the count's product neither wraps nor goes below zero.
+    // It is then the word's product with each hundred the fraction's
+    // product carries moved up: 156 more per hundred. The factor is not
+    // negative there unless the word is 0, whose fraction gives 0 anyway.
+    const long long word_product = static_cast<long long>(bits(value)) * factor;
+    if (static_cast<unsigned long long>(word_product) <= 0x7FFFFFFFU) {
+        const word_bits hundreds = bits(fraction_field(value)) * bits(factor) / 100;
+        return to_int(static_cast<word_bits>(word_product) + hundreds * 156);
+    }
     const int product = to_int(bits(hundredths(value)) * bits(factor));
     return pack(bits(product / 100), bits(product % 100));
 }
@@ -184,6 +195,12 @@ constexpr int intfloat_rnd(int value) noexcept {
 // wraps to 0.00.
 constexpr int intfloat_add(int a, int b) noexcept {
     using namespace intfloat_detail;
+    // Fractions that add up to less than 200 carry at most one hundred into
+    // the integer field: the words added, and 156 more for the carry.
+    const int fractions = fraction_field(a) + fraction_field(b);
+    if (fractions < 200) {
+        return to_int(bits(a) + bits(b) + (fractions >= 100 ? 156U : 0U));
+    }
     // At most 2 * 1677721755, which fits in 32 unsigned bits.
     return from_hundredths(bits(hundredths(a)) + bits(hundredths(b)));
 }
@@ -193,6 +210,13 @@ constexpr int intfloat_add(int a, int b) noexcept {
 // 1.50; 1.00 - 0.01 is 0.99; 1.00 - 2.50 is 16777214.50 (-1.50 modulo 2^24).
 constexpr int intfloat_sub(int a, int b) noexcept {
     using namespace intfloat_detail;
+    // Fractions less than 100 apart borrow at most one hundred from the
+    // integer field: the words subtracted, and 156 less for the borrow. The
+    // wrap of the word is the wrap of the integer field modulo 2^24.
+    const int fractions = fraction_field(a) - fraction_field(b);
+    if (fractions > -100 && fractions < 100) {
+        return to_int(bits(a) - bits(b) - (fractions < 0 ? 156U : 0U));
+    }
     // b's count is below twice the modulus, so one reduction brings it
     // below; adding the modulus keeps the difference from going negative,
     // and the sum stays below 2^32.
@@ -269,6 +293,32 @@ constexpr count_bits round_quotient(count_bits n, count_bits d, intfloat_roundin
     }
     return n / d;
 }
+
+// What round_quotient adds to n >= 0 before its one truncating division by
+// d, for a number that is not negative, in every mode but half_even.
+constexpr count_bits rounding_shift(count_bits d, intfloat_rounding mode) noexcept {
+    switch (mode) {
+        case intfloat_rounding::up:
+        case intfloat_rounding::ceiling:
+            return d - 1;
+        case intfloat_rounding::half_up:
+            return d / 2;
+        case intfloat_rounding::half_down:
+            return (d - 1) / 2;
+        default:
+            return 0;
+    }
+}
+
+// The word of count / d and, in whole, its integer field, given whole =
+// count / (100 * d): dividing both from the one numerator spares the
+// division of the quotient by 100 that packing would take.
+constexpr int pack_quotient(count_bits quotient, count_bits whole) noexcept {
+    return to_int(static_cast<word_bits>(quotient) + static_cast<word_bits>(whole) * 156);
+}
+
+// 2^24: the first integer field that wraps.
+constexpr count_bits whole_modulus = count_bits{1} << 24;
 
 constexpr count_bits magnitude(long long x) noexcept {
     // Negating in unsigned arithmetic: -LLONG_MIN is no long long.
@@ -527,6 +577,28 @@ constexpr int intfloat_mulv(int a, int b, intfloat_rounding mode) noexcept {
 #if INTFLOAT_ARMV6M_FORMS
     return armv6m::mulv(a, b, mode);
 #else
+    // With b split into its fields, h(a) * h(b) + shift is 100 * h(a) *
+    // integer(b) + moved, moved = h(a) * fraction(b) + shift: the rounded
+    // count is h(a) * integer(b) + moved / 100, and a tie is a moved that 100
+    // divides. For an h(a) below 2^24 moved fits in 32 bits, and so does a
+    // count in range; anything else takes the long way.
+    const auto count_a = bits(hundredths(a));
+    if (count_a < whole_modulus) {
+        const word_bits moved = count_a * bits(fraction_field(b)) +
+                                static_cast<word_bits>(mode == intfloat_rounding::half_even
+                                                           ? 50
+                                                           : rounding_shift(100, mode));
+        const word_bits hundreds = moved / 100;
+        const count_bits up = static_cast<count_bits>(count_a) * bits(integer_field(b)) + hundreds;
+        // Without a branch: ties are rare and come unannounced.
+        const count_bits tie_to_odd = mode == intfloat_rounding::half_even
+                                          ? static_cast<count_bits>(moved == hundreds * 100) & up
+                                          : 0;
+        const count_bits count = up - (tie_to_odd & 1);
+        if (count < hundredths_modulus) {
+            return from_hundredths(static_cast<word_bits>(count));
+        }
+    }
     return from_count(static_cast<count_bits>(mulv_count(a, b, mode)));
 #endif
 }
@@ -561,6 +633,27 @@ constexpr int intfloat_scale(int value, int numerator, int denominator,
 #if INTFLOAT_ARMV6M_FORMS
     return armv6m::scale(value, numerator, denominator, mode);
 #else
+#if defined(__GNUC__)
+    // With the rate and the rounding known when compiling, the count and its
+    // integer field are two divisions by constants of one numerator, which
+    // become multiplications; at run time the two divisions would cost more
+    // than the one they replace.
+    if (__builtin_constant_p(numerator) && __builtin_constant_p(denominator) &&
+        __builtin_constant_p(mode) && numerator >= 0 && denominator > 0 &&
+        mode != intfloat_rounding::half_even) {
+        const auto d = static_cast<count_bits>(denominator);
+        // The count unpacked field by field, so that the compiler sees its
+        // bound and drops the range check where the rate cannot leave it.
+        const count_bits count = static_cast<count_bits>(integer_field(value)) * 100 +
+                                 static_cast<count_bits>(fraction_field(value));
+        const count_bits moved =
+            count * static_cast<count_bits>(numerator) + rounding_shift(d, mode);
+        const count_bits whole = moved / (d * 100);
+        if (whole < whole_modulus) {
+            return pack_quotient(moved / d, whole);
+        }
+    }
+#endif
     return intfloat_from_hundredths(scale_count(value, numerator, denominator, mode));
 #endif
 }

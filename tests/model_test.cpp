@@ -93,6 +93,23 @@ TEST(AgainstModel, SeededRandomPairs) {
     EXPECT_EQ(m.count(), 0) << m.first();
 }
 
+// Where the word times the factor crosses 2^31 and past 2^32, and where
+// the fraction's product carries hundreds: for each factor, the words just
+// below, at and above the last one whose product stays below 2^31.
+TEST(AgainstModel, MulWhereTheWordProductLeavesTheInt) {
+    const int factors[] = {2, 3, 7, 50, 99, 100, 101, 255, 256, 1000, 65536, 16777216};
+    Mismatches m;
+    for (const int factor : factors) {
+        const auto last = static_cast<std::uint32_t>(INT_MAX / factor);
+        for (std::uint32_t word = last - 300; word != last + 300; ++word) {
+            const auto value = static_cast<int>(word);
+            m.check("intfloat_mul", value, factor, intfloat_mul(value, factor),
+                    model::mul(value, factor));
+        }
+    }
+    EXPECT_EQ(m.count(), 0) << m.first();
+}
+
 TEST(ValuePairs, AddingBackWhatWasSubtractedGivesTheCanonicalValue) {
     std::mt19937 generator(17U);
     std::uniform_int_distribution<int> integer(0, 16777215);

@@ -123,6 +123,84 @@ TEST(MoneyAgainstModel, BoundaryWordsAndArguments) {
     EXPECT_EQ(m.count(), 0) << m.first();
 }
 
+// Products whose exact count lies a rounding away from the end of the
+// range, 1677721600 hundredths: ties, and a hundredth or a half either side.
+TEST(MoneyAgainstModel, ProductsAtTheEndOfTheRange) {
+    struct Factors {
+        int a;
+        int b;
+    };
+    const Factors pairs[] = {
+        {make_value(15534459, 25), make_value(1, 8)},   // 167772159900, 1677721599.00
+        {make_value(5970539, 50), make_value(2, 81)},   // 167772159950, a tie
+        {make_value(6631310, 67), make_value(2, 53)},   // 167772159951
+        {make_value(11259876, 51), make_value(1, 49)},  // 167772159999
+        {make_value(13421772, 80), make_value(1, 25)},  // 167772160000, 1677721600.00
+        {make_value(1293540, 17), make_value(12, 97)},  // 167772160049
+        {make_value(15252014, 55), make_value(1, 10)},  // 167772160050, a tie
+        {make_value(16777215, 99), make_value(1, 0)},   // 1677721599.00
+        {make_value(16777215, 99), make_value(1, 1)},   // 1694498815.99
+    };
+    Mismatches m;
+    for (const Factors& p : pairs) {
+        check_money(m, p.a, p.b, 1, 1);
+        check_money(m, p.b, p.a, 1, 1);
+    }
+    EXPECT_EQ(m.count(), 0) << m.first();
+}
+
+// intfloat_scale with its rate and mode written into the call, as a tax is,
+// which the compiler may take apart from the same call with run-time
+// arguments.
+template <int numerator, int denominator, intfloat_rounding mode>
+int scale_by_known_rate(int value) {
+    return intfloat_scale(value, numerator, denominator, mode);
+}
+
+struct KnownRate {
+    int numerator;
+    int denominator;
+    intfloat_rounding mode;
+    int (*scale)(int);
+};
+
+template <int numerator, int denominator, intfloat_rounding mode>
+constexpr KnownRate known_rate() {
+    return {numerator, denominator, mode, &scale_by_known_rate<numerator, denominator, mode>};
+}
+
+using R = intfloat_rounding;
+constexpr KnownRate known_rates[] = {
+    known_rate<825, 10000, R::down>(),      known_rate<825, 10000, R::up>(),
+    known_rate<825, 10000, R::half_up>(),   known_rate<825, 10000, R::half_down>(),
+    known_rate<825, 10000, R::half_even>(), known_rate<825, 10000, R::floor>(),
+    known_rate<825, 10000, R::ceiling>(),   known_rate<1, 3, R::half_up>(),
+    known_rate<2, 3, R::half_down>(),       known_rate<19, 100, R::up>(),
+    known_rate<0, 7, R::ceiling>(),         known_rate<1, 1, R::down>(),
+    known_rate<100, 1, R::half_up>(),       known_rate<12345, 10, R::up>(),
+    known_rate<INT_MAX, 1, R::half_up>(),   known_rate<INT_MAX, INT_MAX, R::half_down>(),
+    known_rate<1, INT_MAX, R::up>(),        known_rate<-825, 10000, R::half_up>(),
+    known_rate<825, -10000, R::floor>(),    known_rate<3, 0, R::up>(),
+};
+
+TEST(MoneyAgainstModel, RatesKnownWhenCompiling) {
+    std::vector<int> words = boundary_words();
+    std::mt19937 generator(20261225U);
+    for (int i = 0; i < 20'000; ++i) {
+        words.push_back(static_cast<int>(generator()));
+    }
+    Mismatches m;
+    for (const KnownRate& rate : known_rates) {
+        for (const int word : words) {
+            m.check("intfloat_scale",
+                    {word, rate.numerator, rate.denominator, static_cast<long long>(rate.mode)},
+                    rate.scale(word),
+                    model::ckd_scale(word, rate.numerator, rate.denominator, rate.mode).result);
+        }
+    }
+    EXPECT_EQ(m.count(), 0) << m.first();
+}
+
 // Whole numbers of every kind: small ones, where ratios and steps leave
 // remainders and ties; any 32-bit one; and the two extremes.
 int random_argument(std::mt19937& generator) {
