@@ -237,8 +237,8 @@ int main() {
     spread_values(below_1000);
     spread_others(10000);
     const std::uint32_t no_call = time_of_two(no_of_two);
-    row("intfloat_mulv, half_up", time_of_two(mulv_half_up), no_call, {300, 85});
-    row("intfloat_mulv, half_even", time_of_two(mulv_half_even), no_call, {300, 107});
+    row("intfloat_mulv, half_up", time_of_two(mulv_half_up), no_call, {300, 40});
+    row("intfloat_mulv, half_even", time_of_two(mulv_half_even), no_call, {300, 40});
     row("intfloat_divv, half_up", time_of_two(divv_half_up), no_call, {540, 86});
     spread_values(whole_range);
     spread_numerators();
