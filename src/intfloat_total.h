@@ -345,9 +345,9 @@ std::ostream& operator<<(std::ostream& out, total t);
 // Reads the longest text of the grammar of from_chars, after skipping
 // whitespace when skipws is set, as >> into an int reads a number, and
 // leaves the stream where that text ends. Text that is no total ("x", "+1",
-// "92233720368547758.08", "1.234") sets failbit and leaves t untouched; a
-// '-' is taken from the stream even when no digit follows it. eofbit and
-// badbit are set as >> for a value sets them.
+// "92233720368547758.08", "1.234") sets failbit and leaves t untouched. A
+// '-' with no digit after it is put back and fails; if the stream cannot take
+// it back, badbit is set as well. eofbit is set as >> for a value sets it.
 std::istream& operator>>(std::istream& in, total& t);
 
 }  // namespace intfloat
