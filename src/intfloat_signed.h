@@ -258,8 +258,11 @@ constexpr int round(signed_value v) noexcept {
 }
 
 // |v|, taken into the range: abs(-8388608.00) is -8388608.00, as in two's
-// complement.
-constexpr signed_value abs(signed_value v) noexcept { return v.hundredths() < 0 ? -v : v; }
+// complement. The word is canonical, as every result is.
+constexpr signed_value abs(signed_value v) noexcept {
+    const long long amount = v.hundredths();
+    return signed_value::from_word(detail::signed_word(amount < 0 ? -amount : amount));
+}
 
 // The money functions on amounts, with one rounding by mode: down and up
 // round toward and away from zero, floor and ceiling toward -infinity and
