@@ -227,13 +227,11 @@ constexpr bool ckd_scale(total& result, total t, int numerator, int denominator,
 // -8388608.00 .. 8388607.99.
 constexpr bool ckd_to_value(value& result, total t) noexcept {
     result = value::from_hundredths(t.hundredths());
-    return t.hundredths() < 0 ||
-           t.hundredths() >= static_cast<long long>(intfloat_detail::hundredths_modulus);
+    return !intfloat_detail::is_exact_count(t.hundredths());
 }
 constexpr bool ckd_to_signed(signed_value& result, total t) noexcept {
     result = signed_value::from_hundredths(t.hundredths());
-    constexpr auto half = static_cast<long long>(intfloat_detail::hundredths_modulus / 2);
-    return t.hundredths() < -half || t.hundredths() >= half;
+    return !detail::is_signed_amount(t.hundredths());
 }
 
 // The longest text of a total: "-92233720368547758.08".
