@@ -64,12 +64,15 @@ constexpr bool is_signed_amount(long long amount) noexcept {
 }
 
 // The canonical word of an amount taken modulo 1677721600; amounts within
-// one modulus of zero, what most operations give, need no division.
+// one modulus of zero, what most operations give, need no division. The
+// modulus is added to a negative amount by a mask, not a branch: amounts of
+// either sign in any order cost the same.
 constexpr int signed_word(long long amount) noexcept {
     using namespace intfloat_detail;
     constexpr auto modulus = static_cast<long long>(hundredths_modulus);
     if (amount > -modulus && amount < modulus) {
-        return from_hundredths(static_cast<word_bits>(amount < 0 ? amount + modulus : amount));
+        const word_bits below_zero = 0U - static_cast<word_bits>(amount < 0);
+        return from_hundredths(static_cast<word_bits>(amount) + (hundredths_modulus & below_zero));
     }
     return intfloat_from_hundredths(amount);
 }
@@ -254,7 +257,10 @@ constexpr bool operator>=(signed_value a, signed_value b) noexcept { return cmp(
 // v rounded to the nearest whole number as a plain int, halves away from
 // zero as std::lround: 2.50 gives 3, -2.50 gives -3, -2.49 gives -2.
 constexpr int round(signed_value v) noexcept {
-    return static_cast<int>(intfloat_detail::round_ratio(v.hundredths(), 100, rounding::half_up));
+    // Division truncates toward zero, so a half moved away from zero first
+    // rounds away from it: (-250 - 50) / 100 is -3.
+    const int amount = v.hundredths();
+    return (amount + (amount < 0 ? -50 : 50)) / 100;
 }
 
 // |v|, taken into the range: abs(-8388608.00) is -8388608.00, as in two's
@@ -381,18 +387,19 @@ constexpr bool ckd_quantize(signed_value& result, signed_value v, value step,
 // when it does not fit, with nothing written; intfloat_max_chars always fits.
 inline std::to_chars_result to_chars(char* first, char* last, signed_value v) noexcept {
     const int amount = v.hundredths();
-    if (amount >= 0) {
-        return intfloat_to_chars(first, last, detail::signed_word(amount));
-    }
+    const bool negative = amount < 0;
     if (first == last) {
         return {last, std::errc::value_too_large};
     }
-    // The digits first: on a short buffer they write nothing, and no '-' is
-    // left behind.
+    // The digits first, one place on for a '-': on a short buffer they
+    // write nothing, and no '-' is left behind. The sign picks places and
+    // characters, not branches, so amounts of either sign in any order cost
+    // the same.
     const std::to_chars_result digits =
-        intfloat_to_chars(first + 1, last, detail::signed_word(-static_cast<long long>(amount)));
+        intfloat_to_chars(first + (negative ? 1 : 0), last,
+                          detail::signed_word(negative ? -static_cast<long long>(amount) : amount));
     if (digits.ec == std::errc{}) {
-        *first = '-';
+        *first = negative ? '-' : *first;
     }
     return digits;
 }
@@ -410,6 +417,7 @@ inline std::to_chars_result to_chars(char* first, char* last, signed_value v) no
 // On any error v is left untouched.
 inline std::from_chars_result from_chars(const char* first, const char* last,
                                          signed_value& v) noexcept {
+    using namespace intfloat_detail;
     const bool negative = first != last && *first == '-';
     int word = 0;
     const std::from_chars_result read = intfloat_from_chars(first + (negative ? 1 : 0), last, word);
@@ -419,13 +427,14 @@ inline std::from_chars_result from_chars(const char* first, const char* last,
     if (read.ec != std::errc{}) {
         return read;
     }
-    // The magnitude is canonical, at most 1677721599.
-    const int magnitude = intfloat_hundredths(word);
+    // The magnitude is canonical, at most 1677721599. Its negation is the
+    // modulus less it, whose word wraps to 0 for a magnitude of 0.
+    const int magnitude = hundredths(word);
     if (magnitude > detail::signed_half - (negative ? 0 : 1)) {
         return {read.ptr, std::errc::result_out_of_range};
     }
-    v = signed_value::from_word(negative ? detail::signed_word(-static_cast<long long>(magnitude))
-                                         : word);
+    const int negated = from_hundredths(hundredths_modulus - static_cast<word_bits>(magnitude));
+    v = signed_value::from_word(negative ? negated : word);
     return read;
 }
 
