@@ -428,13 +428,15 @@ void register_operations(const Inputs& in, const std::string& set) {
         [&](State& s) { over_values(s, in.hundredths, [](int h) { return (h + 50) / 100; }); });
 }
 
-// The same words as values and as signed amounts: magnitudes with whole
-// parts of 1 to 7 digits, equally often, and a sign on every other one for
-// the signed amounts; quantities 0.01 .. 99.99 of either sign; factors and
-// divisors +-1..1000.
+// Signed amounts with whole parts of 1 to 7 digits, equally often, and a
+// sign on every other one, and quantities 0.01 .. 99.99 of either sign; the
+// operations of a value are timed on the same words. The texts are those of
+// the magnitudes as values and of the amounts, so that both write and read
+// the same digits, and the column summed is the magnitudes: prices.
 struct SignedInputs {
-    std::vector<intfloat::value> values;
+    std::vector<intfloat::value> values;  // the words of the amounts
     std::vector<intfloat::signed_value> amounts;
+    std::vector<intfloat::value> magnitudes;
     std::vector<intfloat::value> value_quantities;
     std::vector<intfloat::signed_value> quantities;
     std::vector<int> arguments;
@@ -443,7 +445,7 @@ struct SignedInputs {
     std::vector<std::array<char, text_slot>> amount_texts;
     std::vector<std::size_t> value_lengths;
     std::vector<std::size_t> amount_lengths;
-    std::vector<std::int64_t> cents;  // the values as int64_t cents
+    std::vector<std::int64_t> cents;  // the magnitudes as int64_t cents
 };
 
 SignedInputs make_signed_inputs() {
@@ -460,11 +462,12 @@ SignedInputs make_signed_inputs() {
             std::uniform_int_distribution<int>(bounds[length], bounds[length + 1] - 1)(generator);
         const long long count = integer * 100LL + fraction(generator);
         const bool negative = (generator() & 1U) != 0;
-        in.values.push_back(intfloat::value::from_hundredths(count));
         in.amounts.push_back(intfloat::signed_value::from_hundredths(negative ? -count : count));
+        in.values.push_back(to_unsigned(in.amounts.back()));
+        in.magnitudes.push_back(intfloat::value::from_hundredths(count));
         const int q = quantity(generator);
-        in.value_quantities.push_back(intfloat::value::from_hundredths(q));
         in.quantities.push_back(intfloat::signed_value::from_hundredths(negative ? q : -q));
+        in.value_quantities.push_back(to_unsigned(in.quantities.back()));
         in.arguments.push_back((generator() & 1U) != 0 ? magnitude(generator)
                                                        : -magnitude(generator));
         in.rates.push_back(rate(generator));
@@ -476,7 +479,8 @@ SignedInputs make_signed_inputs() {
     std::shuffle(order.begin(), order.end(), generator);
     for (const std::size_t i : order) {
         std::array<char, text_slot> slot{};
-        const char* end = to_chars(slot.data(), slot.data() + intfloat_max_chars, in.values[i]).ptr;
+        const char* end =
+            to_chars(slot.data(), slot.data() + intfloat_max_chars, in.magnitudes[i]).ptr;
         in.value_lengths.push_back(static_cast<std::size_t>(end - slot.data()));
         in.value_texts.push_back(slot);
         end = to_chars(slot.data(), slot.data() + intfloat_max_chars, in.amounts[i]).ptr;
@@ -587,7 +591,7 @@ void register_signed() {
 
     benchmark::RegisterBenchmark("to_chars/value", [](State& s) {
         over_texts_written(s, [](char* first, char* last, std::size_t i) {
-            return to_chars(first, last, in.values[i]).ptr;
+            return to_chars(first, last, in.magnitudes[i]).ptr;
         });
     });
     benchmark::RegisterBenchmark("to_chars/signed", [](State& s) {
@@ -611,10 +615,11 @@ void register_signed() {
     });
 
     benchmark::RegisterBenchmark("sum/total",
-                                 [](State& s) { over_column<intfloat::total>(s, in.values); });
+                                 [](State& s) { over_column<intfloat::total>(s, in.magnitudes); });
     benchmark::RegisterBenchmark("sum/hand_int64_cents",
                                  [](State& s) { over_column<std::int64_t>(s, in.cents); });
-    benchmark::RegisterBenchmark("sum/value", [](State& s) { over_column<value>(s, in.values); });
+    benchmark::RegisterBenchmark("sum/value",
+                                 [](State& s) { over_column<value>(s, in.magnitudes); });
 }
 
 void register_all() {

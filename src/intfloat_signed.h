@@ -77,6 +77,17 @@ constexpr int signed_word(long long amount) noexcept {
     return intfloat_from_hundredths(amount);
 }
 
+// The word of minus the amount of a canonical word (fraction 0 .. 99), by
+// its fields and without a division: the fraction f becomes 100 - f,
+// borrowing a unit from the negated integer field, unless it is 0. The
+// shift keeps the integer modulo 2^24: -(-8388608.00) is itself.
+constexpr intfloat_detail::word_bits negate_canonical(intfloat_detail::word_bits bits) noexcept {
+    using intfloat_detail::word_bits;
+    const word_bits fraction = bits & 0xFFU;
+    const word_bits borrow = fraction != 0 ? 1U : 0U;
+    return ((0U - (bits >> 8) - borrow) << 8) | ((100U - fraction) & (0U - borrow));
+}
+
 // The exact product of a word's amount and factor, as a word: the count h of
 // the word is the amount modulo 1677721600, so h * factor is the product
 // modulo 1677721600 too; the whole part floor(h * factor / 100) is kept
@@ -257,10 +268,20 @@ constexpr bool operator>=(signed_value a, signed_value b) noexcept { return cmp(
 // v rounded to the nearest whole number as a plain int, halves away from
 // zero as std::lround: 2.50 gives 3, -2.50 gives -3, -2.49 gives -2.
 constexpr int round(signed_value v) noexcept {
-    // Division truncates toward zero, so a half moved away from zero first
-    // rounds away from it: (-250 - 50) / 100 is -3.
-    const int amount = v.hundredths();
-    return (amount + (amount < 0 ? -50 : 50)) / 100;
+    using namespace intfloat_detail;
+    const int fraction = fraction_field(v.word());
+    if (fraction > 99) {
+        // Division truncates toward zero, so a half moved away from zero
+        // first rounds away from it: (-250 - 50) / 100 is -3.
+        const int amount = v.hundredths();
+        return (amount + (amount < 0 ? -50 : 50)) / 100;
+    }
+    // A canonical word: the integer field as a 24-bit two's-complement
+    // number, and one more unit when the fraction reaches half of one, or
+    // passes it below zero, where the fraction counts up toward zero.
+    const int integer = integer_field(v.word());
+    const int whole = integer - ((integer & 0x800000) << 1);
+    return whole + static_cast<int>(fraction + 50 - static_cast<int>(whole < 0) >= 100);
 }
 
 // |v|, taken into the range: abs(-8388608.00) is -8388608.00, as in two's
@@ -386,20 +407,35 @@ constexpr bool ckd_quantize(signed_value& result, signed_value v, value step,
 // "-8388608.00". It never writes "-0.00". {last, std::errc::value_too_large}
 // when it does not fit, with nothing written; intfloat_max_chars always fits.
 inline std::to_chars_result to_chars(char* first, char* last, signed_value v) noexcept {
-    const int amount = v.hundredths();
-    const bool negative = amount < 0;
+    using namespace intfloat_detail;
     if (first == last) {
         return {last, std::errc::value_too_large};
     }
+    // The word of the magnitude: for a canonical word, its sign is the top
+    // bit, and a negative one is negated by its fields. The sign is taken
+    // as a number, 0 or 1, and used by masks and offsets: amounts of either
+    // sign in any order cost the same.
+    const word_bits word = bits(v.word());
+    word_bits negative = word >> 31;
+    word_bits magnitude = word ^ ((word ^ detail::negate_canonical(word)) & (0U - negative));
+    if ((word & 0xFFU) > 99) {
+        const int amount = v.hundredths();
+        negative = amount < 0 ? 1U : 0U;
+        magnitude =
+            bits(detail::signed_word(amount < 0 ? -static_cast<long long>(amount) : amount));
+    }
+    if (last - first >= intfloat_max_chars) {
+        // Every text fits: a '-' goes first, and the digits go after it or,
+        // for an amount not below zero, over it.
+        *first = '-';
+        return intfloat_to_chars(first + negative, last, to_int(magnitude));
+    }
     // The digits first, one place on for a '-': on a short buffer they
-    // write nothing, and no '-' is left behind. The sign picks places and
-    // characters, not branches, so amounts of either sign in any order cost
-    // the same.
+    // write nothing, and no '-' is left behind.
     const std::to_chars_result digits =
-        intfloat_to_chars(first + (negative ? 1 : 0), last,
-                          detail::signed_word(negative ? -static_cast<long long>(amount) : amount));
-    if (digits.ec == std::errc{}) {
-        *first = negative ? '-' : *first;
+        intfloat_to_chars(first + negative, last, to_int(magnitude));
+    if (digits.ec == std::errc{} && negative != 0) {
+        *first = '-';
     }
     return digits;
 }
@@ -418,23 +454,26 @@ inline std::to_chars_result to_chars(char* first, char* last, signed_value v) no
 inline std::from_chars_result from_chars(const char* first, const char* last,
                                          signed_value& v) noexcept {
     using namespace intfloat_detail;
-    const bool negative = first != last && *first == '-';
+    // The sign is taken as a number, 0 or 1, and used by masks: amounts of
+    // either sign in any order cost the same.
+    const word_bits negative = first != last && *first == '-' ? 1U : 0U;
+    const word_bits if_negative = 0U - negative;
     int word = 0;
-    const std::from_chars_result read = intfloat_from_chars(first + (negative ? 1 : 0), last, word);
+    const std::from_chars_result read = intfloat_from_chars(first + negative, last, word);
     if (read.ec == std::errc::invalid_argument) {
         return {first, read.ec};
     }
     if (read.ec != std::errc{}) {
         return read;
     }
-    // The magnitude is canonical, at most 1677721599. Its negation is the
-    // modulus less it, whose word wraps to 0 for a magnitude of 0.
-    const int magnitude = hundredths(word);
-    if (magnitude > detail::signed_half - (negative ? 0 : 1)) {
+    // The magnitude is canonical, so its word orders as its amount: at most
+    // 8388607.99, the word 0x7FFFFF63, or 8388608.00 after a '-'.
+    const word_bits magnitude = bits(word);
+    if (magnitude > 0x7FFFFF63U + (if_negative & 0x9DU)) {
         return {read.ptr, std::errc::result_out_of_range};
     }
-    const int negated = from_hundredths(hundredths_modulus - static_cast<word_bits>(magnitude));
-    v = signed_value::from_word(negative ? negated : word);
+    v = signed_value::from_word(
+        to_int(magnitude ^ ((magnitude ^ detail::negate_canonical(magnitude)) & if_negative)));
     return read;
 }
 
