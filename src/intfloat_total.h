@@ -307,7 +307,7 @@ constexpr std::from_chars_result from_chars(const char* first, const char* last,
     bool exact = whole <= max_whole;
     detail::total_bits hundredths = 0;
     if (last - p >= 2 && *p == '.' && is_digit(p[1])) {
-        hundredths = digit_value(p[1]) * 10;
+        hundredths = detail::total_bits{digit_value(p[1])} * 10;
         p += 2;
         if (p != last && is_digit(*p)) {
             hundredths += digit_value(*p);

@@ -137,18 +137,26 @@ struct can_negate<T, std::void_t<decltype(-std::declval<T>())>> : std::true_type
 
 static_assert(can_add<signed_value, signed_value>::value);
 static_assert(can_subtract<signed_value, signed_value>::value);
-static_assert(!can_add<signed_value, int>::value && !can_add<int, signed_value>::value);
-static_assert(!can_subtract<signed_value, int>::value && !can_subtract<int, signed_value>::value);
-static_assert(!can_add<signed_value, double>::value && !can_subtract<double, signed_value>::value);
+static_assert(!can_add<signed_value, int>::value);
+static_assert(!can_add<int, signed_value>::value);
+static_assert(!can_subtract<signed_value, int>::value);
+static_assert(!can_subtract<int, signed_value>::value);
+static_assert(!can_add<signed_value, double>::value);
+static_assert(!can_subtract<double, signed_value>::value);
 // A value and a signed value mean different numbers for the same word, so
 // they meet only through to_signed and to_unsigned.
-static_assert(!can_add<signed_value, value>::value && !can_subtract<value, signed_value>::value);
-static_assert(can_add_assign<signed_value>::value && !can_add_assign<int>::value &&
-              !can_add_assign<value>::value);
-static_assert(can_negate<signed_value>::value && !can_negate<value>::value);
+static_assert(!can_add<signed_value, value>::value);
+static_assert(!can_subtract<value, signed_value>::value);
+static_assert(can_add_assign<signed_value>::value);
+static_assert(!can_add_assign<int>::value);
+static_assert(!can_add_assign<value>::value);
+static_assert(can_negate<signed_value>::value);
+static_assert(!can_negate<value>::value);
 
-static_assert(can_multiply<signed_value, int>::value && can_multiply<int, signed_value>::value);
-static_assert(can_divide<signed_value, int>::value && can_multiply_assign<int>::value);
+static_assert(can_multiply<signed_value, int>::value);
+static_assert(can_multiply<int, signed_value>::value);
+static_assert(can_divide<signed_value, int>::value);
+static_assert(can_multiply_assign<int>::value);
 static_assert(!can_multiply<signed_value, signed_value>::value);
 static_assert(!can_divide<signed_value, signed_value>::value);
 static_assert(!can_multiply_assign<signed_value>::value);
@@ -157,11 +165,14 @@ static_assert(!can_multiply<signed_value, double>::value);
 static_assert(!can_multiply<float, signed_value>::value);
 static_assert(!can_divide<signed_value, double>::value);
 static_assert(!can_multiply_assign<double>::value);
-static_assert(can_make_whole<int>::value && !can_make_whole<double>::value);
-static_assert(can_scale<int>::value && !can_scale<double>::value);
+static_assert(can_make_whole<int>::value);
+static_assert(!can_make_whole<double>::value);
+static_assert(can_scale<int>::value);
+static_assert(!can_scale<double>::value);
 
 static_assert(can_compare<signed_value, signed_value>::value);
-static_assert(!can_compare<signed_value, int>::value && !can_compare<int, signed_value>::value);
+static_assert(!can_compare<signed_value, int>::value);
+static_assert(!can_compare<int, signed_value>::value);
 static_assert(!can_compare<signed_value, value>::value);
 
 static_assert(std::is_default_constructible_v<signed_value>);

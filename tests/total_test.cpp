@@ -89,21 +89,32 @@ template <typename N>
 struct can_scale<N, std::void_t<decltype(scale(total{}, std::declval<N>(), 1, rounding::up))>>
     : std::true_type {};
 
-static_assert(can_add<total, total>::value && can_subtract<total, total>::value);
-static_assert(can_add<total, value>::value && can_add<value, total>::value);
-static_assert(can_add<total, signed_value>::value && can_add<signed_value, total>::value);
-static_assert(can_subtract<value, total>::value && can_subtract<total, signed_value>::value);
+static_assert(can_add<total, total>::value);
+static_assert(can_subtract<total, total>::value);
+static_assert(can_add<total, value>::value);
+static_assert(can_add<value, total>::value);
+static_assert(can_add<total, signed_value>::value);
+static_assert(can_add<signed_value, total>::value);
+static_assert(can_subtract<value, total>::value);
+static_assert(can_subtract<total, signed_value>::value);
 static_assert(std::is_same_v<decltype(1_if + total{}), total>);
-static_assert(!can_add<total, int>::value && !can_add<int, total>::value);
-static_assert(!can_add<total, long long>::value && !can_subtract<total, double>::value);
+static_assert(!can_add<total, int>::value);
+static_assert(!can_add<int, total>::value);
+static_assert(!can_add<total, long long>::value);
+static_assert(!can_subtract<total, double>::value);
 static_assert(!can_subtract<long long, total>::value);
-static_assert(can_add_assign<value>::value && can_add_assign<signed_value>::value);
-static_assert(!can_add_assign<int>::value && !can_add_assign<long long>::value &&
-              !can_add_assign<double>::value);
-static_assert(!can_multiply<total, int>::value && !can_multiply<total, total>::value);
-static_assert(can_compare<total, total>::value && !can_compare<total, long long>::value);
+static_assert(can_add_assign<value>::value);
+static_assert(can_add_assign<signed_value>::value);
+static_assert(!can_add_assign<int>::value);
+static_assert(!can_add_assign<long long>::value);
+static_assert(!can_add_assign<double>::value);
+static_assert(!can_multiply<total, int>::value);
+static_assert(!can_multiply<total, total>::value);
+static_assert(can_compare<total, total>::value);
+static_assert(!can_compare<total, long long>::value);
 static_assert(!can_compare<total, value>::value);
-static_assert(can_scale<int>::value && !can_scale<double>::value);
+static_assert(can_scale<int>::value);
+static_assert(!can_scale<double>::value);
 static_assert(!std::is_constructible_v<total, long long> && !std::is_convertible_v<int, total>);
 static_assert(!std::is_constructible_v<total, value> && !std::is_convertible_v<value, total>);
 static_assert(!std::is_convertible_v<total, long long> &&
@@ -169,7 +180,7 @@ TEST(TotalSums, EachTypeAddsWhatItMeans) {
         {t(LLONG_MIN) - 0.01_if, LLONG_MAX},
         {t(LLONG_MIN) + (-0.01_sif), LLONG_MAX},
         {t(LLONG_MAX) - (-0.01_sif), LLONG_MIN},
-        {t(LLONG_MIN) - t(LLONG_MIN), 0},
+        {t(LLONG_MIN) - t(-1), LLONG_MIN + 1},
         {t(0) - t(LLONG_MIN), LLONG_MIN},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -237,7 +248,7 @@ constexpr std::array<bool, 7> every{true, true, true, true, true, true, true};
 constexpr std::array<long long, 7> all(long long x) { return {x, x, x, x, x, x, x}; }
 
 // clang-format off
-const ScaleCase scale_cases[] = {
+constexpr ScaleCase scale_cases[] = {
     {LLONG_MAX, 1, 2, {4611686018427387903LL, 4611686018427387904LL, 4611686018427387904LL, 4611686018427387903LL, 4611686018427387904LL, 4611686018427387903LL, 4611686018427387904LL}, none},
     {LLONG_MIN, 1, 2, all(-4611686018427387904LL), none},
     {LLONG_MIN, -1, 1, all(LLONG_MIN), every},
