@@ -1,13 +1,15 @@
 #include "intfloat.h"
 
+// The text conversions: the operations are defined in the header. Cores
+// that take the ARMv6-M forms have theirs in intfloat_text_armv6m.cpp.
+#if !INTFLOAT_ARMV6M_FORMS
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-
-// The text conversions: the operations are defined in the header.
 
 using intfloat_detail::bits;
 using intfloat_detail::fraction_field;
@@ -313,3 +315,5 @@ std::from_chars_result intfloat_from_chars(const char* first, const char* last,
     }
     return read_any(first, last, value);
 }
+
+#endif  // !INTFLOAT_ARMV6M_FORMS

@@ -32,11 +32,27 @@
 //
 // This header needs C++17 or later and includes only standard headers.
 
-#ifndef INTFLOAT_H
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
+#error "intfloat needs C++17 or later (for example -std=c++17)"
+#elif !defined(INTFLOAT_H)
 #define INTFLOAT_H
 
 #include <charconv>  // std::to_chars_result, std::from_chars_result, std::errc
 #include <cstdint>
+
+// Cores without a divide instruction or a 32 x 32 -> 64-bit multiply
+// (ARMv6-M: Cortex-M0 and M0+) take forms of intfloat_mulv, intfloat_scale
+// and the text conversions built from 32-bit multiplies alone; what they
+// return is the same in every bit. INTFLOAT_ARMV6M_FORMS defined as 1
+// selects those forms on any machine (to test them on a host), as 0 never;
+// a program must be compiled with the value its copy of the library was.
+#ifndef INTFLOAT_ARMV6M_FORMS
+#ifdef __ARM_ARCH_6M__
+#define INTFLOAT_ARMV6M_FORMS 1
+#else
+#define INTFLOAT_ARMV6M_FORMS 0
+#endif
+#endif
 
 // What the operations are built from; not part of the interface.
 namespace intfloat_detail {
@@ -311,6 +327,180 @@ constexpr long long quantize_count(int value, int step, intfloat_rounding mode) 
 
 }  // namespace intfloat_detail
 
+// The money arithmetic for cores where 64-bit products and every division
+// are calls into the compiler's runtime (INTFLOAT_ARMV6M_FORMS). Same
+// results; the work is in 32-bit words, multiplies of 16-bit halves and a
+// bit-at-a-time division.
+namespace intfloat_detail::armv6m {
+
+// The high word of the 64-bit product x * y, from four 16 x 16-bit
+// products: the middle column collects their overlapping halves and the
+// carry out of the low word.
+constexpr word_bits multiply_high(word_bits x, word_bits y) noexcept {
+    const word_bits x_low = x & 0xFFFFU;
+    const word_bits x_high = x >> 16;
+    const word_bits y_low = y & 0xFFFFU;
+    const word_bits y_high = y >> 16;
+    const word_bits cross_a = x_high * y_low;
+    const word_bits cross_b = x_low * y_high;
+    const word_bits middle = ((x_low * y_low) >> 16) + (cross_a & 0xFFFFU) + (cross_b & 0xFFFFU);
+    return x_high * y_high + (cross_a >> 16) + (cross_b >> 16) + (middle >> 16);
+}
+
+// x / 100 for any x: x * ceil(2^37 / 100) / 2^37.
+constexpr word_bits divide_by_100(word_bits x) noexcept {
+    return multiply_high(x, 0x51EB851FU) >> 5;
+}
+
+// x / 100 for x below 2^16: (x / 4) * ceil(2^17 / 25) / 2^17, below 2^32.
+constexpr word_bits divide_short_by_100(word_bits x) noexcept { return ((x >> 2) * 5243) >> 17; }
+
+// Whether a quotient whose division left remainder out of divisor (0 <
+// divisor <= 2^31) moves one away from zero in mode; odd is the parity of
+// the truncated quotient, negative whether the number rounded is below
+// zero. The same choices as round_quotient, from the remainder alone.
+constexpr bool rounds_away(word_bits remainder, word_bits divisor, bool odd, intfloat_rounding mode,
+                           bool negative) noexcept {
+    if (remainder == 0) {
+        return false;
+    }
+    const word_bits rest = divisor - remainder;  // above half when rest < remainder
+    switch (mode) {
+        case intfloat_rounding::down:
+            break;
+        case intfloat_rounding::up:
+            return true;
+        case intfloat_rounding::half_up:
+            return remainder >= rest;
+        case intfloat_rounding::half_down:
+            return remainder > rest;
+        case intfloat_rounding::half_even:
+            return remainder > rest || (remainder == rest && odd);
+        case intfloat_rounding::floor:
+            return negative;
+        case intfloat_rounding::ceiling:
+            return !negative;
+    }
+    return false;
+}
+
+// h(a) * h(b) / 100 rounded. With h = 100 i + f for each, the exact
+// quotient is 100 ia ib + ia fb + fa ib + fa fb / 100: only the last term
+// has a fraction, and the two cross products each fit 32 bits (an integer
+// field times a fraction field of at most 255).
+constexpr int mulv(int a, int b, intfloat_rounding mode) noexcept {
+    const word_bits integer_a = bits(a) >> 8;
+    const word_bits fraction_a = bits(a) & 0xFFU;
+    const word_bits integer_b = bits(b) >> 8;
+    const word_bits fraction_b = bits(b) & 0xFFU;
+    const word_bits cross_a = integer_a * fraction_b;
+    const word_bits cross_b = fraction_a * integer_b;
+    const word_bits small = fraction_a * fraction_b;  // below 2^16
+    const word_bits cross_a_hundreds = divide_by_100(cross_a);
+    const word_bits cross_b_hundreds = divide_by_100(cross_b);
+    const word_bits small_hundreds = divide_short_by_100(small);
+    const word_bits small_rest = small - small_hundreds * 100;
+    // The truncated count is 100 (ia ib + the two hundreds) + low; its
+    // parity is that of low, 100 ia ib being even.
+    const word_bits low = (cross_a - cross_a_hundreds * 100) + (cross_b - cross_b_hundreds * 100) +
+                          small_hundreds;  // below 100 + 100 + 651
+    const word_bits rounded =
+        low + static_cast<word_bits>(rounds_away(small_rest, 100, (low & 1U) != 0, mode, false));
+    const word_bits carried = divide_short_by_100(rounded);
+    // pack keeps only the whole number's low 24 bits, so its products wrap
+    // freely.
+    return pack(integer_a * integer_b + cross_a_hundreds + cross_b_hundreds + carried,
+                rounded - carried * 100);
+}
+
+// A 64-bit number as two words.
+struct Wide {
+    word_bits high;
+    word_bits low;
+};
+
+// The 64-bit product of x and y.
+constexpr Wide multiply_wide(word_bits x, word_bits y) noexcept {
+    const word_bits low = x * y;  // the low word, modulo 2^32
+    return {multiply_high(x, y), low};
+}
+
+// A quotient and its remainder.
+struct Division {
+    word_bits quotient;
+    word_bits remainder;
+};
+
+// (remainder * 2^32 + dividend) / d, for remainder < d <= 2^31, one
+// quotient bit a step: the dividend's bits leave at the top of its word as
+// the quotient's enter at the bottom, and the remainder stays below d, so
+// doubling it never passes 32 bits. All in registers on a core with few.
+constexpr Division divide_step(word_bits remainder, word_bits dividend, word_bits d) noexcept {
+    for (int i = 0; i < 32; ++i) {
+        remainder = remainder << 1 | dividend >> 31;
+        dividend <<= 1;
+        if (remainder >= d) {
+            remainder -= d;
+            dividend |= 1U;
+        }
+    }
+    return {dividend, remainder};
+}
+
+struct WideQuotient {
+    Wide quotient;
+    word_bits remainder;
+};
+
+// n / d and n % d for d of 1 .. 2^31. A high word below d gives a quotient
+// of one word, and is then the remainder so far.
+constexpr WideQuotient divide_wide(Wide n, word_bits d) noexcept {
+    Division high{0, n.high};
+    if (n.high >= d) {
+        high = divide_step(0, n.high, d);
+    }
+    const Division low = divide_step(high.remainder, n.low, d);
+    return {{high.quotient, low.quotient}, low.remainder};
+}
+
+// count / 100 modulo 2^24 and count % 100, for a count of two words:
+// 2^32 = 42949672 * 100 + 96, so the high word's hundreds only add to the
+// bits above 2^32, which the result drops.
+constexpr int from_wide_count(Wide count, bool negative) noexcept {
+    const word_bits high_hundreds = divide_by_100(count.high);
+    const word_bits high_rest = count.high - high_hundreds * 100;
+    const word_bits low_hundreds = divide_by_100(count.low);
+    const word_bits small = high_rest * 96 + (count.low - low_hundreds * 100);  // below 9604
+    const word_bits small_hundreds = divide_short_by_100(small);
+    word_bits whole = high_rest * 42949672U + low_hundreds + small_hundreds;
+    word_bits fraction = small - small_hundreds * 100;
+    // -(100 w + f) is 100 (-w - 1) + (100 - f), or 100 (-w) for f = 0.
+    if (negative) {
+        whole = 0 - whole - static_cast<word_bits>(fraction != 0);
+        fraction = fraction != 0 ? 100 - fraction : 0;
+    }
+    return pack(whole, fraction);
+}
+
+constexpr word_bits magnitude(int x) noexcept { return x < 0 ? 0 - bits(x) : bits(x); }
+
+// h(value) * numerator / denominator rounded, for a denominator other than
+// 0; negative as round_ratio decides it, from the signs of the product and
+// the denominator.
+constexpr int scale(int value, int numerator, int denominator, intfloat_rounding mode) noexcept {
+    const word_bits count = bits(hundredths(value));
+    const bool negative = (count != 0 && numerator < 0) != (denominator < 0);
+    const word_bits d = magnitude(denominator);
+    WideQuotient q = divide_wide(multiply_wide(count, magnitude(numerator)), d);
+    if (rounds_away(q.remainder, d, (q.quotient.low & 1U) != 0, mode, negative)) {
+        ++q.quotient.low;
+        q.quotient.high += static_cast<word_bits>(q.quotient.low == 0);
+    }
+    return from_wide_count(q.quotient, negative);
+}
+
+}  // namespace intfloat_detail::armv6m
+
 // The hundredths that value counts, integer * 100 + fraction: 0 ..
 // 1677721755. 12.34 is 1234; integer 1 with fraction 255 is 355.
 constexpr int intfloat_hundredths(int value) noexcept { return intfloat_detail::hundredths(value); }
@@ -334,7 +524,11 @@ constexpr int intfloat_from_hundredths(long long count) noexcept {
 // 6.00 in every mode. A product above 16777215.99 wraps modulo 2^24.
 constexpr int intfloat_mulv(int a, int b, intfloat_rounding mode) noexcept {
     using namespace intfloat_detail;
+#if INTFLOAT_ARMV6M_FORMS
+    return armv6m::mulv(a, b, mode);
+#else
     return from_count(static_cast<count_bits>(mulv_count(a, b, mode)));
+#endif
 }
 
 // a / b, exact, then rounded once to the hundredth by mode:
@@ -364,7 +558,11 @@ constexpr int intfloat_scale(int value, int numerator, int denominator,
     if (denominator == 0) {
         return 0;
     }
+#if INTFLOAT_ARMV6M_FORMS
+    return armv6m::scale(value, numerator, denominator, mode);
+#else
     return intfloat_from_hundredths(scale_count(value, numerator, denominator, mode));
+#endif
 }
 
 // value rounded by mode to a whole multiple of step hundredths: the count
@@ -399,15 +597,48 @@ constexpr int intfloat_share(int total, int count, int index) noexcept {
     return from_hundredths(whole / parts + extra);
 }
 
+// value * rate / 100, exact, then rounded once to the hundredth by mode,
+// where rate is a value read as a percentage: x = h(value) * h(rate) /
+// 10000. 8.25 % of 200.00, intfloat_percent(200.00, 8.25, half_up), is
+// 16.50; 8.25 % of 10.00 is 0.83 by half_up and 0.82 by half_even. This is
+// intfloat_scale(value, h(rate), 10000, mode). A result above 16777215.99
+// wraps modulo 2^24.
+constexpr int intfloat_percent(int value, int rate, intfloat_rounding mode) noexcept {
+    return intfloat_scale(value, intfloat_hundredths(rate), 10000, mode);
+}
+
+// How many whole b fit in a: h(a) / h(b), truncated toward zero, as a plain
+// int (not a value), at most 1677721755. 17.45 over 2.00 is 8; 0.99 over
+// 1.00 is 0. A b that means zero returns 0.
+constexpr int intfloat_quotient(int a, int b) noexcept {
+    using namespace intfloat_detail;
+    return hundredths(b) == 0 ? 0 : hundredths(a) / hundredths(b);
+}
+
+// What is left of a once intfloat_quotient(a, b) whole b are taken away,
+// exactly: h(a) % h(b) hundredths, as a canonical value. 17.45 over 2.00
+// leaves 1.45. A b that means zero returns 0. The remainder is below both
+// h(a) and h(b), so only two words with stored fractions above 99 can leave
+// one of 16777216.00 or more, which wraps modulo 2^24.
+constexpr int intfloat_remainder(int a, int b) noexcept {
+    using namespace intfloat_detail;
+    if (hundredths(b) == 0) {
+        return 0;
+    }
+    return from_count(static_cast<count_bits>(hundredths(a) % hundredths(b)));
+}
+
 // Checked arithmetic, after C23's ckd_add: intfloat_ckd_NAME(result, ...)
 // stores in result exactly what intfloat_NAME(...) returns, and returns
 // true exactly when that is not the exact result:
 //  - set, inc and dec: when the exact whole number (n, or integer field +-
 //    amount) lies outside 0 .. 16777215;
-//  - add, sub, mul, mulv, divv, scale and quantize: when the exact count of
-//    hundredths (for the last four, the count after their one rounding; for
-//    mul, h * factor) lies outside 0 .. 1677721599;
+//  - add, sub, mul, mulv, divv, scale, quantize, percent and remainder: when
+//    the exact count of hundredths (for mulv, divv, scale, quantize and
+//    percent, the count after their one rounding; for mul, h * factor) lies
+//    outside 0 .. 1677721599;
 //  - div: when the truncated quotient h / divisor is negative;
+//  - quotient: only for a b that means zero, as every quotient is an int;
 //  - and whenever a divisor, a b that means zero, a denominator or a step
 //    makes the plain function return 0 as its stand-in for no result.
 // So intfloat_ckd_mulv(r, 5000.00, 5000.00, half_up) is true, and
@@ -481,6 +712,22 @@ constexpr bool intfloat_ckd_quantize(int& result, int value, int step,
     using namespace intfloat_detail;
     result = intfloat_quantize(value, step, mode);
     return step < 1 || !is_exact_count(quantize_count(value, step, mode));
+}
+
+constexpr bool intfloat_ckd_percent(int& result, int value, int rate,
+                                    intfloat_rounding mode) noexcept {
+    return intfloat_ckd_scale(result, value, intfloat_hundredths(rate), 10000, mode);
+}
+
+constexpr bool intfloat_ckd_quotient(int& result, int a, int b) noexcept {
+    result = intfloat_quotient(a, b);
+    return intfloat_hundredths(b) == 0;
+}
+
+constexpr bool intfloat_ckd_remainder(int& result, int a, int b) noexcept {
+    using namespace intfloat_detail;
+    result = intfloat_remainder(a, b);
+    return hundredths(b) == 0 || !is_exact_count(hundredths(a) % hundredths(b));
 }
 
 // The longest text intfloat_to_chars writes: "16777217.55".

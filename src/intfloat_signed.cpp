@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "intfloat_grouping.h"
 #include "intfloat_stream_text.h"
 
 // The stream operators of intfloat::signed_value: everything else is in the
@@ -42,8 +43,8 @@ std::ostream& operator<<(std::ostream& out, signed_value v) {
 }
 
 std::istream& operator>>(std::istream& in, signed_value& v) {
-    return detail::extract(in, [&v](std::streambuf& buffer) {
-        detail::text_reader reader(buffer);
+    return detail::extract(in, [&in, &v](std::streambuf& buffer) {
+        detail::text_reader reader(buffer, detail::punctuation_of(in.getloc()));
         reader.read_signed();
         const std::string_view text = reader.text();
         return reader.state(from_chars(text.data(), text.data() + text.size(), v).ec ==

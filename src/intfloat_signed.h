@@ -26,7 +26,9 @@
 // neither. This header needs C++17 or later and includes only standard
 // headers; only the stream operators live in the library.
 
-#ifndef INTFLOAT_SIGNED_H
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
+#error "intfloat needs C++17 or later (for example -std=c++17)"
+#elif !defined(INTFLOAT_SIGNED_H)
 #define INTFLOAT_SIGNED_H
 
 #include <charconv>  // std::to_chars_result, std::from_chars_result
@@ -156,6 +158,23 @@ public:
     // 0.00.
     constexpr signed_value() noexcept = default;
 
+    // No conversion from or to a number, and no float, bool or character
+    // count: deleted, as for value, so that the compiler's message shows the
+    // advice beside the declaration it refused.
+    template <typename N, detail::if_arithmetic<N> = 0>
+    signed_value(N) = delete;  // write signed_value::from_whole(n), from_hundredths(n) or 19.99_sif
+#if defined(__GNUC__) && !defined(__clang__)
+    template <typename N, detail::if_arithmetic<N> = 0>
+    operator N() const = delete;  // write v.hundredths(), v.word() or round(v)
+#else
+    template <typename N, detail::if_arithmetic<N> = 0>
+    explicit operator N() const = delete;  // write v.hundredths(), v.word() or round(v)
+#endif
+    template <typename F, detail::if_no_count<F> = 0>
+    static signed_value from_hundredths(F) = delete;
+    signed_value& operator*=(signed_value) = delete;  // write v = mul(v, b, rounding)
+    signed_value& operator/=(signed_value) = delete;  // write v = div(v, b, rounding)
+
     // The amount that the word holds, whatever its fields. A stored fraction
     // above 99 is kept as it is and counts as its hundredths everywhere.
     static constexpr signed_value from_word(int word) noexcept {
@@ -175,7 +194,7 @@ public:
     static constexpr signed_value from_whole(int n) noexcept {
         return from_hundredths(static_cast<long long>(n) * 100);
     }
-    template <typename F, detail::if_floating<F> = 0>
+    template <typename F, detail::if_no_count<F> = 0>
     static signed_value from_whole(F) = delete;
 
     // The word, for the free functions and for storing.
@@ -200,9 +219,9 @@ public:
         word_ = divisor == 0 ? 0 : detail::signed_word(detail::signed_quotient(word_, divisor));
         return *this;
     }
-    template <typename F, detail::if_floating<F> = 0>
+    template <typename F, detail::if_no_count<F> = 0>
     signed_value& operator*=(F) = delete;
-    template <typename F, detail::if_floating<F> = 0>
+    template <typename F, detail::if_no_count<F> = 0>
     signed_value& operator/=(F) = delete;
 
 private:
@@ -244,11 +263,11 @@ constexpr signed_value operator-(signed_value a) noexcept { return signed_value{
 constexpr signed_value operator*(signed_value v, int factor) noexcept { return v *= factor; }
 constexpr signed_value operator*(int factor, signed_value v) noexcept { return v *= factor; }
 constexpr signed_value operator/(signed_value v, int divisor) noexcept { return v /= divisor; }
-template <typename F, detail::if_floating<F> = 0>
+template <typename F, detail::if_no_count<F> = 0>
 signed_value operator*(signed_value, F) = delete;
-template <typename F, detail::if_floating<F> = 0>
+template <typename F, detail::if_no_count<F> = 0>
 signed_value operator*(F, signed_value) = delete;
-template <typename F, detail::if_floating<F> = 0>
+template <typename F, detail::if_no_count<F> = 0>
 signed_value operator/(signed_value, F) = delete;
 
 // -1, 0 or 1 as a is less than, equal to or greater than b, by amount:
@@ -318,8 +337,7 @@ constexpr signed_value scale(signed_value v, int numerator, int denominator,
     return signed_value::from_word(
         detail::signed_word(detail::signed_scale_count(v.word(), numerator, denominator, mode)));
 }
-template <typename N, typename D,
-          std::enable_if_t<std::is_floating_point_v<N> || std::is_floating_point_v<D>, int> = 0>
+template <typename N, typename D, detail::if_either_no_count<N, D> = 0>
 signed_value scale(signed_value, N, D, rounding) = delete;
 
 // v rounded by mode to a whole multiple of step, a positive value:
@@ -400,6 +418,68 @@ constexpr bool ckd_quantize(signed_value& result, signed_value v, value step,
     result = quantize(v, step, mode);
     return step.hundredths() == 0 || !detail::is_signed_amount(detail::signed_quantize_count(
                                          v.word(), step.hundredths(), mode));
+}
+
+// What must not compile, with what to write instead: no * or / between two
+// amounts, no + or - with a number, and no float, bool or character count.
+signed_value operator*(signed_value, signed_value) = delete;  // write mul(a, b, rounding)
+signed_value operator/(signed_value, signed_value) = delete;  // write div(a, b, rounding)
+template <typename N, detail::if_arithmetic<N> = 0>
+signed_value operator+(signed_value, N) = delete;  // write v + signed_value::from_whole(n)
+template <typename N, detail::if_arithmetic<N> = 0>
+signed_value operator+(N, signed_value) = delete;  // write signed_value::from_whole(n) + v
+template <typename N, detail::if_arithmetic<N> = 0>
+signed_value operator-(signed_value, N) = delete;  // write v - signed_value::from_whole(n)
+template <typename N, detail::if_arithmetic<N> = 0>
+signed_value operator-(N, signed_value) = delete;  // write signed_value::from_whole(n) - v
+template <typename C, typename I, detail::if_either_no_count<C, I> = 0>
+signed_value share(signed_value, C, I) = delete;
+template <typename F, detail::if_no_count<F> = 0>
+bool ckd_from_whole(signed_value&, F) = delete;
+template <typename F, detail::if_no_count<F> = 0>
+bool ckd_mul(signed_value&, signed_value, F) = delete;
+template <typename F, detail::if_no_count<F> = 0>
+bool ckd_div(signed_value&, signed_value, F) = delete;
+template <typename N, typename D, detail::if_either_no_count<N, D> = 0>
+bool ckd_scale(signed_value&, signed_value, N, D, rounding) = delete;
+
+// rate percent of v with one rounding, v * rate / 100, the modes as for
+// scale: percent(-200.00_sif, 8.25_sif, half_up) is -16.50. The rate is a
+// signed_value, so that it can be below zero, or a value. ckd_percent is
+// true when the rounded result is outside -8388608.00 .. 8388607.99.
+constexpr signed_value percent(signed_value v, signed_value rate, rounding mode) noexcept {
+    return scale(v, rate.hundredths(), 10000, mode);
+}
+constexpr signed_value percent(signed_value v, value rate, rounding mode) noexcept {
+    return scale(v, rate.hundredths(), 10000, mode);
+}
+constexpr bool ckd_percent(signed_value& result, signed_value v, signed_value rate,
+                           rounding mode) noexcept {
+    return ckd_scale(result, v, rate.hundredths(), 10000, mode);
+}
+constexpr bool ckd_percent(signed_value& result, signed_value v, value rate,
+                           rounding mode) noexcept {
+    return ckd_scale(result, v, rate.hundredths(), 10000, mode);
+}
+
+// How many whole b fit in a, truncated toward zero as int division is, and
+// what is left, exactly, with the sign of a as % leaves it: -17.45 over 2.00
+// is -8, leaving -1.45. Both always fit. A b of 0.00 gives 0 and 0.00, and
+// only then are ckd_quotient and ckd_remainder true.
+constexpr int quotient(signed_value a, signed_value b) noexcept {
+    return b.hundredths() == 0 ? 0 : a.hundredths() / b.hundredths();
+}
+constexpr signed_value remainder(signed_value a, signed_value b) noexcept {
+    return b.hundredths() == 0 ? signed_value{}
+                               : signed_value::from_hundredths(a.hundredths() % b.hundredths());
+}
+constexpr bool ckd_quotient(int& result, signed_value a, signed_value b) noexcept {
+    result = quotient(a, b);
+    return b.hundredths() == 0;
+}
+constexpr bool ckd_remainder(signed_value& result, signed_value a, signed_value b) noexcept {
+    result = remainder(a, b);
+    return b.hundredths() == 0;
 }
 
 // The text of v: a '-' before a negative amount and nothing before others,

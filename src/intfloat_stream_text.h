@@ -11,6 +11,10 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "intfloat_grouping.h"
 
 namespace intfloat::detail {
 
@@ -23,14 +27,24 @@ using traits = std::streambuf::traits_type;
 // (eighteen digits are out of range for every type read: a total's whole
 // number has at most seventeen), and past the hundredths only the first
 // digit that is not zero is kept (it alone makes the text inexact).
+//
+// The decimal point is that of the punctuation given, and where it groups
+// digits, its thousands separator is taken among the whole digits, as
+// std::num_get takes it, and checked once the whole part is read.
 class text_reader {
 public:
-    explicit text_reader(std::streambuf& buffer) : buffer_(buffer) {}
+    explicit text_reader(std::streambuf& buffer, punctuation punct = {})
+        : buffer_(buffer), punct_(std::move(punct)) {}
 
     // Reads the text; the stream is left on the first character after it.
     void read() {
         int_type c = buffer_.sgetc();
-        for (; digit(c); c = buffer_.snextc()) {
+        for (; digit(c) || separator(c); c = buffer_.snextc()) {
+            if (separator(c)) {
+                separators_.push_back(digits_read_);
+                continue;
+            }
+            ++digits_read_;
             if (whole_digits_ == 1 && text_[sign_] == '0') {
                 whole_digits_ = 0;  // a leading zero
             }
@@ -39,7 +53,10 @@ public:
             }
         }
         length_ = sign_ + whole_digits_;
-        if (whole_digits_ != 0 && traits::eq_int_type(c, traits::to_int_type('.'))) {
+        misplaced_separator_ =
+            !separators_placed(punct_.grouping, separators_.data(),
+                               separators_.data() + separators_.size(), digits_read_);
+        if (whole_digits_ != 0 && is(c, punct_.decimal_point)) {
             c = read_decimals();
         }
         at_end_ = traits::eq_int_type(c, traits::eof());
@@ -70,11 +87,12 @@ public:
     // could not be put back.
     bool lost_point() const { return lost_point_; }
     // The state the text leaves the stream in, given whether it is a number
-    // of the type read: failbit if not, eofbit when the input ends where the
-    // text does, badbit when a point could not be put back.
+    // of the type read: failbit if not, or if a thousands separator was read
+    // where the grouping puts none; eofbit when the input ends where the
+    // text does; badbit when a point could not be put back.
     std::ios_base::iostate state(bool is_number) const {
         std::ios_base::iostate state = std::ios_base::goodbit;
-        if (!is_number) {
+        if (!is_number || misplaced_separator_) {
             state |= std::ios_base::failbit;
         }
         if (at_end_) {
@@ -97,7 +115,7 @@ private:
         int_type c = buffer_.snextc();
         if (!digit(c)) {
             if (!traits::eq_int_type(buffer_.sungetc(), traits::eof())) {
-                return traits::to_int_type('.');
+                return traits::to_int_type(punct_.decimal_point);
             }
             lost_point_ = true;
             return c;
@@ -115,6 +133,15 @@ private:
         return c;
     }
 
+    static bool is(int_type c, char expected) {
+        return traits::eq_int_type(c, traits::to_int_type(expected));
+    }
+
+    bool separator(int_type c) const {
+        return groups_digits(punct_.grouping) && is(c, punct_.thousands_sep) &&
+               punct_.thousands_sep != punct_.decimal_point;
+    }
+
     static bool digit(int_type c) {
         return !traits::eq_int_type(c, traits::eof()) && traits::to_char_type(c) >= '0' &&
                traits::to_char_type(c) <= '9';
@@ -123,6 +150,11 @@ private:
     static constexpr std::size_t max_whole_digits = 18;
 
     std::streambuf& buffer_;
+    punctuation punct_;
+    // The whole digits read, leading zeros too, and the count of them read
+    // before each separator.
+    std::size_t digits_read_ = 0;
+    std::vector<std::size_t> separators_;
     // A '-', the whole digits, the point, two decimals and one more.
     std::array<char, 1 + max_whole_digits + 4> text_{};
     std::size_t sign_ = 0;  // 1 after a '-'
@@ -131,6 +163,7 @@ private:
     bool inexact_ = false;
     bool at_end_ = false;
     bool lost_point_ = false;
+    bool misplaced_separator_ = false;
 };
 
 // The frame of an extractor: read(buffer) reads a number from the stream's

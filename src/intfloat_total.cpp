@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "intfloat_grouping.h"
 #include "intfloat_stream_text.h"
 
 // The stream operators of intfloat::total: everything else is in the header.
@@ -41,8 +42,8 @@ std::ostream& operator<<(std::ostream& out, total t) {
 }
 
 std::istream& operator>>(std::istream& in, total& t) {
-    return detail::extract(in, [&t](std::streambuf& buffer) {
-        detail::text_reader reader(buffer);
+    return detail::extract(in, [&in, &t](std::streambuf& buffer) {
+        detail::text_reader reader(buffer, detail::punctuation_of(in.getloc()));
         reader.read_signed();
         const std::string_view text = reader.text();
         return reader.state(from_chars(text.data(), text.data() + text.size(), t).ec ==

@@ -18,7 +18,9 @@
 // operators, which live in the library. This header needs C++17 or later and
 // includes only standard headers.
 
-#ifndef INTFLOAT_TOTAL_H
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
+#error "intfloat needs C++17 or later (for example -std=c++17)"
+#elif !defined(INTFLOAT_TOTAL_H)
 #define INTFLOAT_TOTAL_H
 
 #include <charconv>  // std::to_chars_result, std::from_chars_result
@@ -80,6 +82,9 @@ public:
         t.bits_ = static_cast<detail::total_bits>(count);
         return t;
     }
+    // A float, bool or character is no count of hundredths.
+    template <typename F, detail::if_no_count<F> = 0>
+    static total from_hundredths(F) = delete;
 
     // The amount in hundredths, LLONG_MIN .. LLONG_MAX.
     constexpr long long hundredths() const noexcept { return detail::to_long_long(bits_); }
@@ -193,9 +198,10 @@ constexpr total scale(total t, int numerator, int denominator, rounding mode) no
     return total::from_hundredths(detail::to_long_long(
         detail::scale_count(t.hundredths(), numerator, denominator, mode).bits));
 }
-template <typename N, typename D,
-          std::enable_if_t<std::is_floating_point_v<N> || std::is_floating_point_v<D>, int> = 0>
+template <typename N, typename D, detail::if_either_no_count<N, D> = 0>
 total scale(total, N, D, rounding) = delete;
+template <typename N, typename D, detail::if_either_no_count<N, D> = 0>
+bool ckd_scale(total&, total, N, D, rounding) = delete;
 
 // Checked arithmetic, after C23's ckd_add: each stores in result exactly what
 // the plain form gives and returns true when that is not the exact result:
@@ -218,6 +224,51 @@ constexpr bool ckd_scale(total& result, total t, int numerator, int denominator,
     result = scale(t, numerator, denominator, mode);
     return denominator == 0 ||
            !detail::scale_count(t.hundredths(), numerator, denominator, mode).exact;
+}
+
+// rate percent of t with one rounding, t * rate / 100, the modes as for
+// scale; the rate is a value or a signed_value. ckd_percent is true when the
+// rounded result is outside LLONG_MIN .. LLONG_MAX hundredths.
+constexpr total percent(total t, value rate, rounding mode) noexcept {
+    return scale(t, rate.hundredths(), 10000, mode);
+}
+constexpr total percent(total t, signed_value rate, rounding mode) noexcept {
+    return scale(t, rate.hundredths(), 10000, mode);
+}
+constexpr bool ckd_percent(total& result, total t, value rate, rounding mode) noexcept {
+    return ckd_scale(result, t, rate.hundredths(), 10000, mode);
+}
+constexpr bool ckd_percent(total& result, total t, signed_value rate, rounding mode) noexcept {
+    return ckd_scale(result, t, rate.hundredths(), 10000, mode);
+}
+
+// How many whole b fit in a, truncated toward zero, as a long long, and what
+// is left, exactly, with the sign of a. A b of 0.00 gives 0 and 0.00, and
+// ckd_quotient and ckd_remainder say so; the one quotient past the range,
+// LLONG_MIN hundredths over -0.01, wraps to LLONG_MIN and ckd_quotient says
+// that too.
+constexpr long long quotient(total a, total b) noexcept {
+    if (b.hundredths() == 0) {
+        return 0;
+    }
+    // Negating in unsigned arithmetic wraps the one quotient that overflows.
+    return b.hundredths() == -1
+               ? detail::to_long_long(0 - static_cast<detail::total_bits>(a.hundredths()))
+               : a.hundredths() / b.hundredths();
+}
+constexpr total remainder(total a, total b) noexcept {
+    if (b.hundredths() == 0 || b.hundredths() == -1) {
+        return total{};
+    }
+    return total::from_hundredths(a.hundredths() % b.hundredths());
+}
+constexpr bool ckd_quotient(long long& result, total a, total b) noexcept {
+    result = quotient(a, b);
+    return b.hundredths() == 0 || (b.hundredths() == -1 && a.hundredths() == LLONG_MIN);
+}
+constexpr bool ckd_remainder(total& result, total a, total b) noexcept {
+    result = remainder(a, b);
+    return b.hundredths() == 0;
 }
 
 // A total back as a value or a signed value: result is the total taken modulo
@@ -262,13 +313,14 @@ constexpr std::to_chars_result to_chars(char* first, char* last, total t) noexce
     if (t.hundredths() < 0) {
         *--p = '-';
     }
-    if (last - first < end - p) {
+    const auto length = end - p;
+    if (last - first < length) {
         return {last, std::errc::value_too_large};
     }
-    for (; p != end; ++p) {
-        *first++ = *p;
+    for (std::ptrdiff_t i = 0; i < length; ++i) {
+        first[i] = p[i];
     }
-    return {first, std::errc{}};
+    return {first + length, std::errc{}};
 }
 
 // Reads a total from [first, last): an optional '-', then the grammar of

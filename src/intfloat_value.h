@@ -19,7 +19,9 @@
 // neither. This header needs C++17 or later and includes only standard
 // headers; only the stream operators live in the library.
 
-#ifndef INTFLOAT_VALUE_H
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
+#error "intfloat needs C++17 or later (for example -std=c++17)"
+#elif !defined(INTFLOAT_VALUE_H)
 #define INTFLOAT_VALUE_H
 
 #include <charconv>  // std::to_chars_result, std::from_chars_result
@@ -40,10 +42,40 @@ using rounding = intfloat_rounding;
 
 namespace detail {
 
-// Chooses the deleted overloads that refuse a floating-point argument where a
-// plain int is meant: 19.99 would silently become 19.
 template <typename T>
-using if_floating = std::enable_if_t<std::is_floating_point_v<T>, int>;
+struct is_character : std::false_type {};
+template <>
+struct is_character<char> : std::true_type {};
+template <>
+struct is_character<wchar_t> : std::true_type {};
+template <>
+struct is_character<char16_t> : std::true_type {};
+template <>
+struct is_character<char32_t> : std::true_type {};
+#ifdef __cpp_char8_t
+template <>
+struct is_character<char8_t> : std::true_type {};
+#endif
+
+// What may not stand where an int count, factor, index, numerator or
+// denominator is meant: a floating-point number would be truncated (19.99
+// would become 19), and a bool or a character is no count. Every other
+// integer type, signed char and unsigned char included, converts as it does
+// to any int parameter.
+template <typename T>
+inline constexpr bool is_no_count =
+    std::is_floating_point_v<T> || std::is_same_v<T, bool> || is_character<T>::value;
+
+// Chooses the deleted overloads that refuse such an argument.
+template <typename T>
+using if_no_count = std::enable_if_t<is_no_count<T>, int>;
+template <typename T, typename U>
+using if_either_no_count = std::enable_if_t<is_no_count<T> || is_no_count<U>, int>;
+
+// Chooses the deleted overloads that refuse a number where a value is meant,
+// or a value where a number is: they name what to write instead.
+template <typename T>
+using if_arithmetic = std::enable_if_t<std::is_arithmetic_v<T>, int>;
 
 }  // namespace detail
 
@@ -53,6 +85,25 @@ class value {
 public:
     // 0.00.
     constexpr value() noexcept = default;
+
+    // There is no conversion from or to a number: say which is meant. Both
+    // are deleted rather than absent so that the compiler's message shows
+    // the line of the one it refused, and so the advice beside it.
+    template <typename N, detail::if_arithmetic<N> = 0>
+    value(N) = delete;  // write value::from_whole(n), from_hundredths(n) or 19.99_if
+#if defined(__GNUC__) && !defined(__clang__)
+    // g++ names a deleted conversion in `int n = v;` but passes over an
+    // explicit one in silence; it leaves conversion templates out of the
+    // built-in operators, so v * 2L still finds operator*(value, int).
+    template <typename N, detail::if_arithmetic<N> = 0>
+    operator N() const = delete;  // write v.hundredths(), v.word() or round(v)
+#else
+    // clang names an explicit conversion it passed over, and would match
+    // a non-explicit one against the built-in operators: v * 2L would be
+    // ambiguous.
+    template <typename N, detail::if_arithmetic<N> = 0>
+    explicit operator N() const = delete;  // write v.hundredths(), v.word() or round(v)
+#endif
 
     // The value that the word holds, whatever its fields: for the results of
     // the free functions and for stored data. A stored fraction above 99 is
@@ -66,7 +117,7 @@ public:
     // n as a value, as intfloat_set: the whole number n modulo 2^24, fraction
     // 0. from_whole(-1) is 16777215.00.
     static constexpr value from_whole(int n) noexcept { return from_word(intfloat_set(n)); }
-    template <typename F, detail::if_floating<F> = 0>
+    template <typename F, detail::if_no_count<F> = 0>
     static value from_whole(F) = delete;
 
     // The canonical value of count hundredths, as intfloat_from_hundredths:
@@ -74,6 +125,8 @@ public:
     static constexpr value from_hundredths(long long count) noexcept {
         return from_word(intfloat_from_hundredths(count));
     }
+    template <typename F, detail::if_no_count<F> = 0>
+    static value from_hundredths(F) = delete;
 
     // The word, for the free functions and for storing.
     constexpr int word() const noexcept { return word_; }
@@ -101,10 +154,16 @@ public:
         word_ = intfloat_div(word_, divisor);
         return *this;
     }
-    template <typename F, detail::if_floating<F> = 0>
+    template <typename F, detail::if_no_count<F> = 0>
     value& operator*=(F) = delete;
-    template <typename F, detail::if_floating<F> = 0>
+    template <typename F, detail::if_no_count<F> = 0>
     value& operator/=(F) = delete;
+    value& operator*=(value) = delete;  // write v = mul(v, b, rounding)
+    value& operator/=(value) = delete;  // write v = div(v, b, rounding)
+    template <typename N, detail::if_arithmetic<N> = 0>
+    value& operator+=(N) = delete;  // write v += value::from_whole(n), or a literal: v += 2_if
+    template <typename N, detail::if_arithmetic<N> = 0>
+    value& operator-=(N) = delete;  // write v -= value::from_whole(n), or a literal: v -= 2_if
 
 private:
     int word_ = 0;
@@ -114,6 +173,19 @@ private:
 // result canonical. 1.00 - 2.50 is 16777214.50.
 constexpr value operator+(value a, value b) noexcept { return a += b; }
 constexpr value operator-(value a, value b) noexcept { return a -= b; }
+template <typename N, detail::if_arithmetic<N> = 0>
+value operator+(value, N) = delete;  // write v + value::from_whole(n), or a literal: v + 2_if
+template <typename N, detail::if_arithmetic<N> = 0>
+value operator+(N, value) = delete;  // write value::from_whole(n) + v, or a literal: 2_if + v
+template <typename N, detail::if_arithmetic<N> = 0>
+value operator-(value, N) = delete;  // write v - value::from_whole(n), or a literal: v - 2_if
+template <typename N, detail::if_arithmetic<N> = 0>
+value operator-(N, value) = delete;  // write value::from_whole(n) - v, or a literal: 2_if - v
+
+// A value has no sign: for amounts that can go below zero, use
+// intfloat::signed_value (intfloat_signed.h).
+value operator-(value) = delete;  // amounts below zero: intfloat::signed_value
+value abs(value) = delete;        // amounts below zero: intfloat::signed_value
 
 // v * factor and v / divisor with a plain int, as intfloat_mul and
 // intfloat_div: truncated toward zero at the hundredth, wrapping as those do;
@@ -123,12 +195,14 @@ constexpr value operator-(value a, value b) noexcept { return a -= b; }
 constexpr value operator*(value v, int factor) noexcept { return v *= factor; }
 constexpr value operator*(int factor, value v) noexcept { return v *= factor; }
 constexpr value operator/(value v, int divisor) noexcept { return v /= divisor; }
-template <typename F, detail::if_floating<F> = 0>
+template <typename F, detail::if_no_count<F> = 0>
 value operator*(value, F) = delete;
-template <typename F, detail::if_floating<F> = 0>
+template <typename F, detail::if_no_count<F> = 0>
 value operator*(F, value) = delete;
-template <typename F, detail::if_floating<F> = 0>
+template <typename F, detail::if_no_count<F> = 0>
 value operator/(value, F) = delete;
+value operator*(value, value) = delete;  // write mul(a, b, rounding)
+value operator/(value, value) = delete;  // write div(a, b, rounding)
 
 // -1, 0 or 1 as a means less than, the same as or more than b, as
 // intfloat_cmp. Integer 1 with fraction 255 (3.55) equals 3.55.
@@ -163,8 +237,7 @@ constexpr value div(value a, value b, rounding mode) noexcept {
 constexpr value scale(value v, int numerator, int denominator, rounding mode) noexcept {
     return value::from_word(intfloat_scale(v.word(), numerator, denominator, mode));
 }
-template <typename N, typename D,
-          std::enable_if_t<std::is_floating_point_v<N> || std::is_floating_point_v<D>, int> = 0>
+template <typename N, typename D, detail::if_either_no_count<N, D> = 0>
 value scale(value, N, D, rounding) = delete;
 
 // v rounded to a whole multiple of step, as intfloat_quantize with step's
@@ -181,6 +254,22 @@ constexpr value quantize(value v, value step, rounding mode) noexcept {
 // count below 1 or an index outside 0 .. count - 1 gives 0.00.
 constexpr value share(value total, int count, int index) noexcept {
     return value::from_word(intfloat_share(total.word(), count, index));
+}
+template <typename C, typename I, detail::if_either_no_count<C, I> = 0>
+value share(value, C, I) = delete;
+
+// rate percent of v with one rounding, as intfloat_percent: v * rate / 100.
+// percent(200.00_if, 8.25_if, half_up) is 16.50.
+constexpr value percent(value v, value rate, rounding mode) noexcept {
+    return value::from_word(intfloat_percent(v.word(), rate.word(), mode));
+}
+
+// How many whole b fit in a, truncated, as a plain int, and what is left,
+// exactly, as intfloat_quotient and intfloat_remainder: 17.45_if over
+// 2.00_if is 8, leaving 1.45. A b of 0.00 gives 0 and 0.00.
+constexpr int quotient(value a, value b) noexcept { return intfloat_quotient(a.word(), b.word()); }
+constexpr value remainder(value a, value b) noexcept {
+    return value::from_word(intfloat_remainder(a.word(), b.word()));
 }
 
 // Checked arithmetic, as the intfloat_ckd_* functions: each stores in result
@@ -202,6 +291,8 @@ constexpr bool checked(value& result, Checked check, Args... args) noexcept {
 constexpr bool ckd_from_whole(value& result, int n) noexcept {
     return detail::checked(result, intfloat_ckd_set, n);
 }
+template <typename F, detail::if_no_count<F> = 0>
+bool ckd_from_whole(value&, F) = delete;
 // a + b and a - b; true when the exact sum or difference is outside
 // 0.00 .. 16777215.99: ckd_sub(r, 1.00_if, 2.50_if) is true, r 16777214.50.
 constexpr bool ckd_add(value& result, value a, value b) noexcept {
@@ -214,10 +305,14 @@ constexpr bool ckd_sub(value& result, value a, value b) noexcept {
 constexpr bool ckd_mul(value& result, value v, int factor) noexcept {
     return detail::checked(result, intfloat_ckd_mul, v.word(), factor);
 }
+template <typename F, detail::if_no_count<F> = 0>
+bool ckd_mul(value&, value, F) = delete;
 // v / divisor; true for a divisor of 0 or a negative quotient.
 constexpr bool ckd_div(value& result, value v, int divisor) noexcept {
     return detail::checked(result, intfloat_ckd_div, v.word(), divisor);
 }
+template <typename F, detail::if_no_count<F> = 0>
+bool ckd_div(value&, value, F) = delete;
 // mul, div, scale and quantize; true when the rounded result is out of
 // range or the divisor, denominator or step gave 0.00.
 constexpr bool ckd_mul(value& result, value a, value b, rounding mode) noexcept {
@@ -230,8 +325,22 @@ constexpr bool ckd_scale(value& result, value v, int numerator, int denominator,
                          rounding mode) noexcept {
     return detail::checked(result, intfloat_ckd_scale, v.word(), numerator, denominator, mode);
 }
+template <typename N, typename D, detail::if_either_no_count<N, D> = 0>
+bool ckd_scale(value&, value, N, D, rounding) = delete;
 constexpr bool ckd_quantize(value& result, value v, value step, rounding mode) noexcept {
     return detail::checked(result, intfloat_ckd_quantize, v.word(), step.hundredths(), mode);
+}
+// percent; true when the rounded result is out of range.
+constexpr bool ckd_percent(value& result, value v, value rate, rounding mode) noexcept {
+    return detail::checked(result, intfloat_ckd_percent, v.word(), rate.word(), mode);
+}
+// quotient and remainder; true for a b of 0.00 (and for a remainder of
+// 16777216.00 or more, which only stored fractions above 99 can leave).
+constexpr bool ckd_quotient(int& result, value a, value b) noexcept {
+    return intfloat_ckd_quotient(result, a.word(), b.word());
+}
+constexpr bool ckd_remainder(value& result, value a, value b) noexcept {
+    return detail::checked(result, intfloat_ckd_remainder, a.word(), b.word());
 }
 
 // The text of v, as intfloat_to_chars: "19.99", "100.00"; integer 1 with
@@ -261,7 +370,10 @@ inline std::string to_string(value v) {
 
 // Writes the text of to_chars, padded to out.width() with out.fill() as
 // for any formatted output (after it when std::ios_base::left is set,
-// before it otherwise), and resets the width.
+// before it otherwise), and resets the width. The decimal point and, where
+// it groups, the thousands separators are those of the stream's locale's
+// std::numpunct<char>, as for a double in fixed notation; the classic
+// locale writes the text of to_chars.
 std::ostream& operator<<(std::ostream& out, value v);
 
 // Reads the longest text of the grammar of from_chars, after skipping
@@ -269,7 +381,12 @@ std::ostream& operator<<(std::ostream& out, value v);
 // stream is left where that text ends: "7." reads 7 and leaves the point.
 // Text that is not a value ("x", "-1", "16777216", "1.234") sets failbit
 // and leaves v untouched; eofbit is set when the input ends where the text
-// does (or before any text), as for the standard extractors. If the
+// does (or before any text), as for the standard extractors. The decimal
+// point is the stream's locale's, and where its numpunct groups, its
+// thousands separators are taken among the whole digits as std::num_get
+// takes them: "1,234.50" reads 1234.50 under a locale grouping by 3, and a
+// separator where the grouping puts none ("12,34.50") sets failbit and
+// leaves v untouched. If the
 // stream cannot take back a point read after the digits (a "7." on a stream
 // without putback), the value is read and badbit is set.
 std::istream& operator>>(std::istream& in, value& v);

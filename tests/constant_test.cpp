@@ -140,4 +140,142 @@ static_assert(intfloat_divv(make_value(max_integer, 255), make_value(0, 1), roun
               intfloat_from_hundredths(167772175500));
 static_assert(intfloat_share(INT_MAX, INT_MAX, INT_MAX - 1) == 0);
 
+// Each checked twin at INT_MIN and INT_MAX, as words and as plain integer
+// arguments: the exact result a twin judges is wider than an int there, so
+// computing it in an int is overflow, which no constant expression allows.
+// Each row gives the result stored and the flag.
+struct Checked {
+    int result;
+    bool flag;
+    constexpr bool operator==(const Checked& other) const {
+        return result == other.result && flag == other.flag;
+    }
+};
+
+template <typename Twin, typename... Arguments>
+constexpr Checked checked(Twin twin, Arguments... arguments) {
+    int result = 0x5A5A5A5A;
+    const bool flag = twin(result, arguments...);
+    return {result, flag};
+}
+
+static_assert(checked(intfloat_ckd_set, INT_MIN) == Checked{make_value(0, 0), true});
+static_assert(checked(intfloat_ckd_set, INT_MAX) == Checked{make_value(max_integer, 0), true});
+static_assert(checked(intfloat_ckd_inc, 0, INT_MIN) == Checked{make_value(0, 0), true});
+static_assert(checked(intfloat_ckd_inc, 0, INT_MAX) == Checked{make_value(max_integer, 0), true});
+static_assert(checked(intfloat_ckd_inc, make_value(max_integer, 255), INT_MIN) ==
+              Checked{make_value(max_integer, 255), true});
+static_assert(checked(intfloat_ckd_inc, make_value(max_integer, 255), INT_MAX) ==
+              Checked{make_value(16777214, 255), true});
+static_assert(checked(intfloat_ckd_inc, INT_MIN, INT_MIN) == Checked{make_value(8388608, 0), true});
+static_assert(checked(intfloat_ckd_inc, INT_MIN, INT_MAX) == Checked{make_value(8388607, 0), true});
+static_assert(checked(intfloat_ckd_inc, INT_MAX, INT_MIN) ==
+              Checked{make_value(8388607, 255), true});
+static_assert(checked(intfloat_ckd_inc, INT_MAX, INT_MAX) ==
+              Checked{make_value(8388606, 255), true});
+static_assert(checked(intfloat_ckd_dec, 0, INT_MIN) == Checked{make_value(0, 0), true});
+static_assert(checked(intfloat_ckd_dec, 0, INT_MAX) == Checked{make_value(1, 0), true});
+static_assert(checked(intfloat_ckd_dec, make_value(max_integer, 255), INT_MIN) ==
+              Checked{make_value(max_integer, 255), true});
+static_assert(checked(intfloat_ckd_dec, make_value(max_integer, 255), INT_MAX) ==
+              Checked{make_value(0, 255), true});
+static_assert(checked(intfloat_ckd_dec, INT_MIN, INT_MIN) == Checked{make_value(8388608, 0), true});
+static_assert(checked(intfloat_ckd_dec, INT_MIN, INT_MAX) == Checked{make_value(8388609, 0), true});
+static_assert(checked(intfloat_ckd_dec, INT_MAX, INT_MIN) ==
+              Checked{make_value(8388607, 255), true});
+static_assert(checked(intfloat_ckd_dec, INT_MAX, INT_MAX) ==
+              Checked{make_value(8388608, 255), true});
+static_assert(checked(intfloat_ckd_mul, 0, INT_MIN) == Checked{make_value(0, 0), false});
+static_assert(checked(intfloat_ckd_mul, 0, INT_MAX) == Checked{make_value(0, 0), false});
+static_assert(checked(intfloat_ckd_mul, make_value(max_integer, 255), INT_MIN) ==
+              Checked{make_value(12079596, 208), true});
+static_assert(checked(intfloat_ckd_mul, make_value(max_integer, 255), INT_MAX) ==
+              Checked{make_value(4697618, 93), true});
+static_assert(checked(intfloat_ckd_mul, INT_MIN, INT_MIN) == Checked{make_value(0, 0), true});
+static_assert(checked(intfloat_ckd_mul, INT_MIN, INT_MAX) == Checked{make_value(8388608, 0), true});
+static_assert(checked(intfloat_ckd_mul, INT_MAX, INT_MIN) ==
+              Checked{make_value(12079596, 208), true});
+static_assert(checked(intfloat_ckd_mul, INT_MAX, INT_MAX) ==
+              Checked{make_value(13086226, 93), true});
+static_assert(checked(intfloat_ckd_div, 0, INT_MIN) == Checked{make_value(0, 0), false});
+static_assert(checked(intfloat_ckd_div, 0, INT_MAX) == Checked{make_value(0, 0), false});
+static_assert(checked(intfloat_ckd_div, make_value(max_integer, 255), INT_MIN) ==
+              Checked{make_value(0, 0), false});
+static_assert(checked(intfloat_ckd_div, make_value(max_integer, 255), INT_MAX) ==
+              Checked{make_value(0, 0), false});
+static_assert(checked(intfloat_ckd_div, INT_MIN, INT_MIN) == Checked{make_value(0, 0), false});
+static_assert(checked(intfloat_ckd_div, INT_MAX, INT_MIN) == Checked{make_value(0, 0), false});
+static_assert(checked(intfloat_ckd_div, INT_MIN, -1) == Checked{make_value(8388608, 0), true});
+static_assert(checked(intfloat_ckd_div, INT_MAX, -1) == Checked{make_value(8388609, 1), true});
+static_assert(checked(intfloat_ckd_div, INT_MAX, 0) == Checked{make_value(0, 0), true});
+static_assert(checked(intfloat_ckd_add, INT_MIN, INT_MIN) == Checked{make_value(0, 0), true});
+static_assert(checked(intfloat_ckd_add, INT_MIN, INT_MAX) == Checked{make_value(1, 55), true});
+static_assert(checked(intfloat_ckd_add, INT_MAX, INT_MIN) == Checked{make_value(1, 55), true});
+static_assert(checked(intfloat_ckd_add, INT_MAX, INT_MAX) == Checked{make_value(3, 10), true});
+static_assert(checked(intfloat_ckd_add, 0, INT_MIN) == Checked{make_value(8388608, 0), false});
+static_assert(checked(intfloat_ckd_add, INT_MAX, 0) == Checked{make_value(8388609, 55), false});
+static_assert(checked(intfloat_ckd_add, make_value(max_integer, 255),
+                      make_value(max_integer, 255)) == Checked{make_value(3, 10), true});
+static_assert(checked(intfloat_ckd_sub, INT_MIN, INT_MIN) == Checked{make_value(0, 0), false});
+static_assert(checked(intfloat_ckd_sub, INT_MIN, INT_MAX) ==
+              Checked{make_value(16777214, 45), true});
+static_assert(checked(intfloat_ckd_sub, INT_MAX, INT_MIN) == Checked{make_value(1, 55), false});
+static_assert(checked(intfloat_ckd_sub, INT_MAX, INT_MAX) == Checked{make_value(0, 0), false});
+static_assert(checked(intfloat_ckd_sub, 0, INT_MIN) == Checked{make_value(8388608, 0), true});
+static_assert(checked(intfloat_ckd_sub, INT_MAX, 0) == Checked{make_value(8388609, 55), false});
+static_assert(checked(intfloat_ckd_mulv, INT_MIN, INT_MIN, rounding::half_even) ==
+              Checked{make_value(0, 0), true});
+static_assert(checked(intfloat_ckd_mulv, INT_MIN, INT_MAX, rounding::up) ==
+              Checked{make_value(13002342, 40), true});
+static_assert(checked(intfloat_ckd_mulv, INT_MAX, INT_MIN, rounding::floor) ==
+              Checked{make_value(13002342, 40), true});
+static_assert(checked(intfloat_ckd_mulv, INT_MAX, INT_MAX, rounding::half_down) ==
+              Checked{make_value(9227471, 20), true});
+static_assert(checked(intfloat_ckd_mulv, make_value(0, 1), INT_MAX, rounding::ceiling) ==
+              Checked{make_value(83886, 10), false});
+static_assert(checked(intfloat_ckd_mulv, INT_MIN, 0, rounding::half_up) ==
+              Checked{make_value(0, 0), false});
+static_assert(checked(intfloat_ckd_divv, INT_MIN, INT_MIN, rounding::half_even) ==
+              Checked{make_value(1, 0), false});
+static_assert(checked(intfloat_ckd_divv, INT_MIN, INT_MAX, rounding::up) ==
+              Checked{make_value(1, 0), false});
+static_assert(checked(intfloat_ckd_divv, INT_MAX, INT_MIN, rounding::floor) ==
+              Checked{make_value(1, 0), false});
+static_assert(checked(intfloat_ckd_divv, INT_MAX, INT_MAX, rounding::half_down) ==
+              Checked{make_value(1, 0), false});
+static_assert(checked(intfloat_ckd_divv, make_value(0, 1), INT_MAX, rounding::ceiling) ==
+              Checked{make_value(0, 1), false});
+static_assert(checked(intfloat_ckd_divv, INT_MIN, 0, rounding::half_up) ==
+              Checked{make_value(0, 0), true});
+static_assert(checked(intfloat_ckd_scale, INT_MIN, INT_MIN, INT_MIN, rounding::down) ==
+              Checked{make_value(8388608, 0), false});
+static_assert(checked(intfloat_ckd_scale, make_value(max_integer, 255), INT_MIN, INT_MAX,
+                      rounding::floor) == Checked{make_value(16777214, 44), true});
+static_assert(checked(intfloat_ckd_scale, make_value(max_integer, 255), INT_MAX, INT_MIN,
+                      rounding::ceiling) == Checked{make_value(16777214, 46), true});
+static_assert(checked(intfloat_ckd_scale, INT_MAX, INT_MIN, -1, rounding::half_even) ==
+              Checked{make_value(6710886, 40), true});
+static_assert(checked(intfloat_ckd_scale, INT_MAX, INT_MAX, INT_MAX, rounding::up) ==
+              Checked{make_value(8388609, 55), false});
+static_assert(checked(intfloat_ckd_scale, make_value(0, 1), INT_MAX, INT_MIN, rounding::half_up) ==
+              Checked{make_value(max_integer, 99), true});
+static_assert(checked(intfloat_ckd_scale, make_value(0, 1), INT_MIN, INT_MAX,
+                      rounding::half_down) == Checked{make_value(max_integer, 99), true});
+static_assert(checked(intfloat_ckd_scale, INT_MIN, 1, INT_MIN, rounding::up) ==
+              Checked{make_value(max_integer, 99), true});
+static_assert(checked(intfloat_ckd_scale, INT_MAX, INT_MIN, 0, rounding::floor) ==
+              Checked{make_value(0, 0), true});
+static_assert(checked(intfloat_ckd_quantize, INT_MIN, INT_MAX, rounding::up) ==
+              Checked{make_value(4697620, 47), true});
+static_assert(checked(intfloat_ckd_quantize, INT_MAX, INT_MAX, rounding::half_even) ==
+              Checked{make_value(0, 0), false});
+static_assert(checked(intfloat_ckd_quantize, make_value(max_integer, 255), INT_MAX,
+                      rounding::half_up) == Checked{make_value(4697620, 47), true});
+static_assert(checked(intfloat_ckd_quantize, INT_MAX, INT_MIN, rounding::ceiling) ==
+              Checked{make_value(0, 0), true});
+static_assert(checked(intfloat_ckd_quantize, INT_MIN, 1, rounding::down) ==
+              Checked{make_value(8388608, 0), false});
+static_assert(checked(intfloat_ckd_quantize, INT_MAX, 0, rounding::up) ==
+              Checked{make_value(0, 0), true});
+
 }  // namespace

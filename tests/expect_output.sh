@@ -11,4 +11,6 @@ trap 'rm -f "$out"' EXIT
     echo "FAIL: exit status $?" >&2
     exit 1
 }
-cmp "$expected" "$out"
+cmp "$expected" "$out" && exit 0
+diff -u "$expected" "$out" >&2
+exit 1

@@ -443,4 +443,132 @@ TEST(CheckedOperations, FlagExactlyTheResultsThatAreNotExact) {
     }
 }
 
+// Integer field 16777215 with a stored fraction of 100 .. 255 counts
+// 1677721600 .. 1677721755 hundredths: at or past the modulus. Shares that
+// come from the count unreduced still add up to the total, modulo the wrap,
+// so each result is given here, one column per stored fraction.
+constexpr int past_modulus_fractions[] = {100, 101, 199, 200, 255};
+
+TEST(MoneyArithmetic, WordsPastTheModulusCountTheirHundredths) {
+    using rounding = intfloat_rounding;
+    struct Case {
+        const char* what;
+        int (*function)(int);
+        std::array<Fields, std::size(past_modulus_fractions)> expected;
+    };
+    const Case cases[] = {
+        {"share in 1",
+         [](int w) { return intfloat_share(w, 1, 0); },
+         {{{0, 0}, {0, 1}, {0, 99}, {1, 0}, {1, 55}}}},
+        {"share 0 of 2",
+         [](int w) { return intfloat_share(w, 2, 0); },
+         {{{0, 0}, {0, 1}, {0, 50}, {0, 50}, {0, 78}}}},
+        {"share 1 of 2",
+         [](int w) { return intfloat_share(w, 2, 1); },
+         {{{0, 0}, {0, 0}, {0, 49}, {0, 50}, {0, 77}}}},
+        {"share 0 of 3",
+         [](int w) { return intfloat_share(w, 3, 0); },
+         {{{0, 0}, {0, 1}, {0, 33}, {0, 34}, {0, 52}}}},
+        {"share 2 of 3",
+         [](int w) { return intfloat_share(w, 3, 2); },
+         {{{0, 0}, {0, 0}, {0, 33}, {0, 33}, {0, 51}}}},
+        {"share 6 of 7",
+         [](int w) { return intfloat_share(w, 7, 6); },
+         {{{0, 0}, {0, 0}, {0, 14}, {0, 14}, {0, 22}}}},
+        {"quantize to 0.01",
+         [](int w) { return intfloat_quantize(w, 1, rounding::down); },
+         {{{0, 0}, {0, 1}, {0, 99}, {1, 0}, {1, 55}}}},
+        {"quantize to 0.03 half_even",
+         [](int w) { return intfloat_quantize(w, 3, rounding::half_even); },
+         {{{max_integer, 99}, {0, 2}, {0, 98}, {1, 1}, {1, 55}}}},
+        {"quantize to 0.07 up",
+         [](int w) { return intfloat_quantize(w, 7, rounding::up); },
+         {{{0, 5}, {0, 5}, {1, 3}, {1, 3}, {1, 59}}}},
+        {"quantize to 1.00 half_up",
+         [](int w) { return intfloat_quantize(w, 100, rounding::half_up); },
+         {{{0, 0}, {0, 0}, {1, 0}, {1, 0}, {2, 0}}}},
+        {"from_hundredths of h",
+         [](int w) { return intfloat_from_hundredths(intfloat_hundredths(w)); },
+         {{{0, 0}, {0, 1}, {0, 99}, {1, 0}, {1, 55}}}},
+        {"from_hundredths of -h",
+         [](int w) { return intfloat_from_hundredths(-intfloat_hundredths(w)); },
+         {{{0, 0}, {max_integer, 99}, {max_integer, 1}, {max_integer, 0}, {max_integer - 1, 45}}}},
+        {"from_hundredths of 3h",
+         [](int w) { return intfloat_from_hundredths(3LL * intfloat_hundredths(w)); },
+         {{{0, 0}, {0, 3}, {2, 97}, {3, 0}, {4, 65}}}},
+        {"mulv by 1.00",
+         [](int w) { return intfloat_mulv(w, make_value(1, 0), rounding::down); },
+         {{{0, 0}, {0, 1}, {0, 99}, {1, 0}, {1, 55}}}},
+        {"mulv by 3.00",
+         [](int w) { return intfloat_mulv(w, make_value(3, 0), rounding::down); },
+         {{{0, 0}, {0, 3}, {2, 97}, {3, 0}, {4, 65}}}},
+        {"divv by 1.00",
+         [](int w) { return intfloat_divv(w, make_value(1, 0), rounding::down); },
+         {{{0, 0}, {0, 1}, {0, 99}, {1, 0}, {1, 55}}}},
+        {"divv by 0.03 half_up",
+         [](int w) { return intfloat_divv(w, make_value(0, 3), rounding::half_up); },
+         {{{5592405, 33}, {5592405, 67}, {5592438, 33}, {5592438, 67}, {5592457, 0}}}},
+        {"scale by 1 / 1",
+         [](int w) { return intfloat_scale(w, 1, 1, rounding::down); },
+         {{{0, 0}, {0, 1}, {0, 99}, {1, 0}, {1, 55}}}},
+        {"scale by -1 / 1",
+         [](int w) { return intfloat_scale(w, -1, 1, rounding::down); },
+         {{{0, 0}, {max_integer, 99}, {max_integer, 1}, {max_integer, 0}, {max_integer - 1, 45}}}},
+        {"scale by 2 / 3 half_even",
+         [](int w) { return intfloat_scale(w, 2, 3, rounding::half_even); },
+         {{{11184810, 67}, {11184810, 67}, {11184811, 33}, {11184811, 33}, {11184811, 70}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            SCOPED_TRACE(past_modulus_fractions[i]);
+            EXPECT_EQ(fields_of(c.function(make_value(max_integer, past_modulus_fractions[i]))),
+                      c.expected[i]);
+        }
+    }
+}
+
+TEST(CheckedOperations, FlagWordsPastTheModulusAsNoValue) {
+    using rounding = intfloat_rounding;
+    struct Case {
+        const char* what;
+        bool (*checked)(int&, int);
+        int (*plain)(int);
+        bool overflow;
+    };
+    const int max = make_value(max_integer, 99);
+    const Case cases[] = {
+        {"add w + 0.00", [](int& r, int w) { return intfloat_ckd_add(r, w, 0); },
+         [](int w) { return intfloat_add(w, 0); }, true},
+        {"sub w - 0.00", [](int& r, int w) { return intfloat_ckd_sub(r, w, 0); },
+         [](int w) { return intfloat_sub(w, 0); }, true},
+        {"sub 0.00 - w", [](int& r, int w) { return intfloat_ckd_sub(r, 0, w); },
+         [](int w) { return intfloat_sub(0, w); }, true},
+        {"sub w - max.99", [](int& r, int w) { return intfloat_ckd_sub(r, w, max); },
+         [](int w) { return intfloat_sub(w, max); }, false},
+        {"mulv w x 1.00",
+         [](int& r, int w) { return intfloat_ckd_mulv(r, w, make_value(1, 0), rounding::down); },
+         [](int w) { return intfloat_mulv(w, make_value(1, 0), rounding::down); }, true},
+        {"divv w / 1.00",
+         [](int& r, int w) { return intfloat_ckd_divv(r, w, make_value(1, 0), rounding::up); },
+         [](int w) { return intfloat_divv(w, make_value(1, 0), rounding::up); }, true},
+        {"scale w x 1 / 1",
+         [](int& r, int w) { return intfloat_ckd_scale(r, w, 1, 1, rounding::floor); },
+         [](int w) { return intfloat_scale(w, 1, 1, rounding::floor); }, true},
+        {"quantize w to 0.01",
+         [](int& r, int w) { return intfloat_ckd_quantize(r, w, 1, rounding::half_even); },
+         [](int w) { return intfloat_quantize(w, 1, rounding::half_even); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int fraction : past_modulus_fractions) {
+            SCOPED_TRACE(fraction);
+            const int w = make_value(max_integer, fraction);
+            int result = sentinel;
+            EXPECT_EQ(c.checked(result, w), c.overflow);
+            EXPECT_EQ(result, c.plain(w));
+        }
+    }
+}
+
 }  // namespace

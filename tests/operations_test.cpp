@@ -192,6 +192,11 @@ TEST(IntfloatAdd, AddsHundredthsModulo2To24Units) {
             // Stored fractions above 99 count as their hundredths.
             {"1 frac 255 + 0.45", {1, 255}, make_value(0, 45), {4, 0}},
             {"max frac 255 twice", {max_integer, 255}, make_value(max_integer, 255), {3, 10}},
+            // Integer max with a stored fraction of 100 or more counts past
+            // the modulus of 100 * 2^24 hundredths.
+            {"max frac 100 twice", {max_integer, 100}, make_value(max_integer, 100), {0, 0}},
+            {"max frac 199 twice", {max_integer, 199}, make_value(max_integer, 199), {1, 98}},
+            {"max frac 200 + 0.01", {max_integer, 200}, make_value(0, 1), {1, 1}},
         });
 }
 
@@ -209,6 +214,14 @@ TEST(IntfloatSub, SubtractsHundredthsModulo2To24Units) {
             {"1 frac 255 - 3.55", {1, 255}, make_value(3, 55), {0, 0}},
             {"0.00 - max frac 255 (-1.55)", {0, 0}, make_value(max_integer, 255), {16777214, 45}},
             {"max frac 255 - 0.00", {max_integer, 255}, make_value(0, 0), {1, 55}},
+            {"0.00 - max frac 101", {0, 0}, make_value(max_integer, 101), {max_integer, 99}},
+            {"0.50 - max frac 199", {0, 50}, make_value(max_integer, 199), {max_integer, 51}},
+            {"0.50 - max frac 100", {0, 50}, make_value(max_integer, 100), {0, 50}},
+            {"max frac 200 - max.99", {max_integer, 200}, make_value(max_integer, 99), {1, 1}},
+            {"max frac 255 - max frac 100",
+             {max_integer, 255},
+             make_value(max_integer, 100),
+             {1, 55}},
         });
 }
 

@@ -1,6 +1,7 @@
-// The README's receipt: line totals, 8.25 % tax rounded half up, the total
-// split three ways and cash rounding to 0.05. Its output is compared with
-// the README's text by the test that runs it.
+// A receipt: line totals, 8.25 % tax rounded half up, the total split three
+// ways and cash rounding to 0.05. docs/money.md shows the same receipt with
+// percent for the tax; this one takes it by scale, and its output is
+// compared with receipt.expected by the test that runs it.
 
 #include <intfloat_value.h>
 

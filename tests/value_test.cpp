@@ -456,6 +456,69 @@ static_assert(limits::max() + limits::epsilon() == limits::min());
 static_assert(!limits::traps && !limits::has_infinity && !limits::has_quiet_NaN);
 static_assert(std::numeric_limits<const value>::max().word() == make_value(max_integer, 99));
 
+// Every member the header chooses, as a row: what it gives and what it must
+// give. Functions give their word, so that a value that merely means the same
+// fails too; enumerations give their number.
+struct LimitRow {
+    const char* member;
+    long long got;
+    long long want;
+};
+
+template <typename Limits>
+constexpr std::array<LimitRow, 32> limit_rows() {
+    return {{
+        {"is_specialized", Limits::is_specialized, true},
+        {"min()", Limits::min().word(), 0},
+        {"max()", Limits::max().word(), make_value(max_integer, 99)},
+        {"lowest()", Limits::lowest().word(), 0},
+        {"digits", Limits::digits, 9},
+        {"digits10", Limits::digits10, 9},
+        {"max_digits10", Limits::max_digits10, 10},
+        {"is_signed", Limits::is_signed, false},
+        {"is_integer", Limits::is_integer, false},
+        {"is_exact", Limits::is_exact, true},
+        {"radix", Limits::radix, 10},
+        {"epsilon()", Limits::epsilon().word(), make_value(0, 1)},
+        {"round_error()", Limits::round_error().word(), make_value(1, 0)},
+        {"min_exponent", Limits::min_exponent, 0},
+        {"min_exponent10", Limits::min_exponent10, 0},
+        {"max_exponent", Limits::max_exponent, 0},
+        {"max_exponent10", Limits::max_exponent10, 0},
+        {"has_infinity", Limits::has_infinity, false},
+        {"has_quiet_NaN", Limits::has_quiet_NaN, false},
+        {"has_signaling_NaN", Limits::has_signaling_NaN, false},
+        {"has_denorm", Limits::has_denorm, std::denorm_absent},
+        {"has_denorm_loss", Limits::has_denorm_loss, false},
+        {"infinity()", Limits::infinity().word(), 0},
+        {"quiet_NaN()", Limits::quiet_NaN().word(), 0},
+        {"signaling_NaN()", Limits::signaling_NaN().word(), 0},
+        {"denorm_min()", Limits::denorm_min().word(), make_value(0, 1)},
+        {"is_iec559", Limits::is_iec559, false},
+        {"is_bounded", Limits::is_bounded, true},
+        {"is_modulo", Limits::is_modulo, true},
+        {"traps", Limits::traps, false},
+        {"tinyness_before", Limits::tinyness_before, false},
+        {"round_style", Limits::round_style, std::round_toward_zero},
+    }};
+}
+
+template <typename Limits>
+void check_limit_rows(const char* type) {
+    SCOPED_TRACE(type);
+    for (const LimitRow& row : limit_rows<Limits>()) {
+        SCOPED_TRACE(row.member);
+        EXPECT_EQ(row.got, row.want);
+    }
+}
+
+TEST(ValueLimits, EveryMemberIsTheOneChosen) {
+    check_limit_rows<limits>("value");
+    check_limit_rows<std::numeric_limits<const value>>("const value");
+    check_limit_rows<std::numeric_limits<volatile value>>("volatile value");
+    check_limit_rows<std::numeric_limits<const volatile value>>("const volatile value");
+}
+
 TEST(ValueText, ToStringAndCharsAreTheLibrarysText) {
     struct Case {
         int word;
@@ -509,6 +572,55 @@ TEST(ValueLiteral, AgreesWithFromChars) {
         ASSERT_EQ(read.ec, std::errc{});
         EXPECT_EQ(read.ptr, text.data() + text.size());
         EXPECT_EQ(literal.word(), word);
+    }
+}
+
+// The literal's reading at run time, over the whole text, against
+// intfloat_from_chars: a value exactly when from_chars reads all of the text
+// without an error, and then the same word. The texts are the characters of
+// literals, those that compile and those that must not.
+TEST(ValueLiteral, ReadsAWholeTextExactlyAsFromChars) {
+    const std::string_view texts[] = {
+        "19.99",
+        "0",
+        "007.50",
+        "2.0500000000",
+        "16777215.99",
+        "0000000000016777215",
+        "16777216",
+        "99999999999999999999",
+        "1.234",
+        "1.0001",
+        "1.230000001",
+        "0.00000000000000000001",
+        "16777215.99000000009",
+        "1.00100",
+        "0.0090000000",
+        "16777216.000",
+        "7.",
+        ".5",
+        "1.e3",
+        "7.E0",
+        "0x1.ap0",
+        "0x10",
+        "1e3",
+        "1.5e3",
+        "1.50e0",
+        "2.5E-1",
+        "1'000",
+        "",
+    };
+    for (const std::string_view text : texts) {
+        SCOPED_TRACE(text);
+        const char* const last = text.data() + text.size();
+        int word = 0x5A5A5A5A;
+        const auto read = intfloat_from_chars(text.data(), last, word);
+        const bool whole_text_is_value = read.ec == std::errc{} && read.ptr == last;
+        const auto reading = intfloat::detail::read_literal(text.data(), last);
+        EXPECT_EQ(reading.is_value, whole_text_is_value);
+        if (reading.is_value && whole_text_is_value) {
+            EXPECT_EQ(reading.word, word);
+        }
     }
 }
 
@@ -705,6 +817,53 @@ TEST(ValueStreams, ReportAPointThatCannotBePutBack) {
     EXPECT_EQ(v, 12.34_if);
     in_whole >> v;
     EXPECT_EQ(v, 5_if);
+}
+
+// Runs of digits far longer than the text the extractor keeps: leading
+// zeros, digits past the hundredths (zeros, and digits that are not zero in
+// every position of the run), and whole numbers far out of range. Each row
+// is read from a string stream and from a buffer that hands out one
+// character at a time; a store past the kept text traps under the library's
+// assertions.
+TEST(ValueStreams, ReadRunsOfDigitsLongerThanAnyBuffer) {
+    const std::string zeros(200, '0');
+    const std::string nines(200, '9');
+    struct Case {
+        std::string input;
+        std::string rest;
+        bool fails;
+        value expected;  // when it does not fail
+    };
+    const Case cases[] = {
+        {"1.23" + zeros, "", false, 1.23_if},
+        {"1.23" + zeros + " x", " x", false, 1.23_if},
+        {zeros + "7.5" + zeros + ";", ";", false, 7.50_if},
+        {zeros + "16777215.99" + zeros, "", false, 16777215.99_if},
+        {"1.23" + nines, "", true, {}},
+        {"1.23" + nines + " x", " x", true, {}},
+        {"0.00" + zeros + "1", "", true, {}},
+        {"0.00" + zeros + "1" + zeros + "5" + nines + "x", "x", true, {}},
+        {"1.2" + std::string(100, '1') + std::string(100, '0'), "", true, {}},
+        {"1.23" + std::string(13, '5'), "", true, {}},
+        {"1" + zeros, "", true, {}},
+        {nines + ".99" + nines + " 2", " 2", true, {}},
+        {zeros + "1" + zeros + ".5", "", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        std::istringstream in(c.input);
+        no_putback_buffer one_at_a_time(c.input);
+        std::istream in_one(&one_at_a_time);
+        for (std::istream* stream : {static_cast<std::istream*>(&in), &in_one}) {
+            value v = 42.42_if;
+            *stream >> v;
+            EXPECT_EQ(stream->fail(), c.fails);
+            EXPECT_FALSE(stream->bad());
+            EXPECT_EQ(v.word(), (c.fails ? 42.42_if : c.expected).word());
+            EXPECT_EQ(stream->eof(), c.rest.empty());
+            EXPECT_EQ(rest_of(*stream), c.rest);
+        }
+    }
 }
 
 }  // namespace

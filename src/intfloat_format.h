@@ -1,0 +1,285 @@
+// std::format and fmt for the library's types: std::formatter where
+// <format> is usable, fmt::formatter where <fmt/format.h> is found. Either or
+// both may be missing; this header still compiles, and only the code that
+// includes it sees either library.
+//
+//   using namespace intfloat::literals;
+//   std::format("{:>12,}", 1234567.89_if)       // "1,234,567.89"
+//   fmt::format("[{:*<8}]", 19.99_if)           // "[19.99***]"
+//   std::format(de_DE, "{:L}", 1234567.89_if)   // "1.234.567,89"
+//
+// The format spec of a number is, in this order,
+//
+//   [[fill]align][sign][width][grouping][L]
+//
+//  - fill and align: align is '<' (left), '>' (right, the default) or '^'
+//    (centred, the extra fill after the text); fill is any one character
+//    but '{' and '}', a space by default.
+//  - sign: '-' (the default), '+' or ' ', only for a type with a sign: for
+//    intfloat::value, which has none to show, a sign is a format error.
+//  - width: a decimal number not starting with 0, the least number of
+//    characters written; a longer text is never cut.
+//  - grouping: ',' or '_', the separator between groups of three whole
+//    digits, as in Python: "{:,}" of 1234567.89 is "1,234,567.89", "{:_}" is
+//    "1_234_567.89". The fraction is never grouped.
+//  - L: the decimal point, thousands separator and grouping of the locale's
+//    std::numpunct<char>, as for a double in fixed notation. A grouping and
+//    L together are a format error, as ',' with 'n' is in Python.
+// Anything else (a precision, a type letter, '#', '0') is a format error:
+// a compile error with std::format and fmt's checked format strings, a
+// std::format_error or fmt::format_error with std::vformat and fmt::runtime.
+// Without fill, grouping or L the text is that of to_chars.
+//
+// This header needs C++17 or later and, besides the two libraries where
+// they are found, includes only standard headers.
+
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
+#error "intfloat needs C++17 or later (for example -std=c++17)"
+#elif !defined(INTFLOAT_FORMAT_H)
+#define INTFLOAT_FORMAT_H
+
+#include <array>
+#include <climits>
+#include <cstddef>
+#include <locale>
+#include <string_view>
+
+#include "intfloat_grouping.h"
+#include "intfloat_value.h"
+
+#if defined(__has_include)
+#if __has_include(<version>)
+#include <version>
+#endif
+#endif
+
+// libc++ 16 has a working <format> with -fexperimental-library but does not
+// say so in __cpp_lib_format.
+#if defined(__cpp_lib_format) ||                                                          \
+    ((__cplusplus >= 202002L) && defined(_LIBCPP_VERSION) && _LIBCPP_VERSION >= 160000 && \
+     !defined(_LIBCPP_HAS_NO_INCOMPLETE_FORMAT))
+#include <format>
+#define INTFLOAT_HAS_STD_FORMAT 1
+#endif
+
+#if defined(__has_include)
+#if __has_include(<fmt/format.h>)
+#include <fmt/format.h>
+#define INTFLOAT_HAS_FMT 1
+#endif
+#endif
+
+namespace intfloat::detail {
+
+// What the formatters need to know of a type: whether it has a sign to show
+// and how long its to_chars text can be. A type formats once it has a
+// to_chars(char*, char*, T) that ADL finds and a specialisation here; then
+// one line each below names it to std::format and to fmt. For a type with a
+// sign, to_chars writes '-' before a negative amount and nothing before
+// others.
+template <typename T>
+struct number_format;
+
+template <>
+struct number_format<value> {
+    static constexpr bool has_sign = false;
+    static constexpr std::size_t max_chars = intfloat_max_chars;
+};
+
+// A parsed format spec; see the top of this header.
+struct format_spec {
+    std::array<char, 4> fill{' ', 0, 0, 0};  // one UTF-8 character
+    std::size_t fill_size = 1;
+    char align = '>';
+    char sign = '-';
+    std::size_t width = 0;
+    char grouping = 0;  // ',' or '_', 0 for none
+    bool locale = false;
+};
+
+// Where a spec's text ends (on its '}') and, if it is no spec, why not.
+template <typename It>
+struct format_spec_parse {
+    It end;
+    const char* error;
+};
+
+constexpr bool is_format_align(char c) noexcept { return c == '<' || c == '>' || c == '^'; }
+
+// The bytes of the UTF-8 character that starts with lead; 1 for a byte that
+// cannot start one, so that it is read, and refused, as one character.
+constexpr std::ptrdiff_t utf8_length(char lead) noexcept {
+    const auto byte = static_cast<unsigned char>(lead);
+    return byte >= 0xF0 && byte <= 0xF7 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+}
+
+// Reads a spec from [first, last), which holds it and the rest of the
+// format string; has_sign says whether a sign belongs to the grammar.
+template <typename It>
+constexpr format_spec_parse<It> parse_format_spec(It first, It last, bool has_sign,
+                                                  format_spec& spec) {
+    constexpr const char* not_a_spec =
+        "an intfloat format spec is [[fill]align][sign][width][grouping][L], "
+        "where a sign is only for a signed type";
+    if (first == last || *first == '}') {
+        return {first, nullptr};
+    }
+    const std::ptrdiff_t fill_size = utf8_length(*first);
+    if (last - first > fill_size && is_format_align(first[fill_size])) {
+        if (*first == '{' || *first == '}') {
+            return {first, "'{' and '}' cannot be the fill of an intfloat format spec"};
+        }
+        for (std::ptrdiff_t i = 0; i < fill_size; ++i) {
+            spec.fill[static_cast<std::size_t>(i)] = first[i];
+        }
+        spec.fill_size = static_cast<std::size_t>(fill_size);
+        first += fill_size;
+        spec.align = *first++;
+    } else if (is_format_align(*first)) {
+        spec.align = *first++;
+    }
+    if (first != last && (*first == '+' || *first == '-' || *first == ' ')) {
+        if (!has_sign) {
+            return {first,
+                    "an unsigned intfloat type has no sign to show: its format spec has no sign"};
+        }
+        spec.sign = *first++;
+    }
+    if (first != last && *first >= '1' && *first <= '9') {
+        constexpr std::size_t max_width = INT_MAX;
+        std::size_t width = 0;
+        for (; first != last && *first >= '0' && *first <= '9'; ++first) {
+            const auto digit = static_cast<std::size_t>(*first - '0');
+            if (width > (max_width - digit) / 10) {
+                return {first, "the width of an intfloat format spec is too large"};
+            }
+            width = width * 10 + digit;
+        }
+        spec.width = width;
+    }
+    if (first != last && (*first == ',' || *first == '_')) {
+        spec.grouping = *first++;
+    }
+    if (first != last && *first == 'L') {
+        if (spec.grouping != 0) {
+            return {first, "an intfloat format spec takes a grouping or L, not both"};
+        }
+        spec.locale = true;
+        ++first;
+    }
+    if (first == last || *first != '}') {
+        return {first, not_a_spec};
+    }
+    return {first, nullptr};
+}
+
+// The punctuation a spec asks for, when it does not ask for the locale's.
+inline punctuation spec_punctuation(const format_spec& spec) {
+    if (spec.grouping == 0) {
+        return {'.', ',', {}};
+    }
+    return {'.', spec.grouping, "\3"};
+}
+
+// Writes v to out as spec says, with the punctuation of spec_punctuation or
+// of the locale.
+template <typename T, typename Out>
+Out write_formatted(const T& v, const format_spec& spec, const punctuation& punct, Out out) {
+    std::array<char, number_format<T>::max_chars> buffer{};
+    const auto written = to_chars(buffer.data(), buffer.data() + buffer.size(), v);
+    std::string_view digits(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    char sign = 0;
+    if (!digits.empty() && digits.front() == '-') {
+        sign = '-';
+        digits.remove_prefix(1);
+    } else if (spec.sign != '-') {
+        sign = spec.sign;
+    }
+    const std::size_t size = (sign != 0 ? 1 : 0) + punctuated_size(digits, punct);
+    const std::size_t padding = spec.width > size ? spec.width - size : 0;
+    const std::size_t before = spec.align == '<' ? 0 : spec.align == '^' ? padding / 2 : padding;
+    const auto fill = [&](std::size_t count) {
+        for (; count != 0; --count) {
+            for (std::size_t i = 0; i < spec.fill_size; ++i) {
+                *out++ = spec.fill[i];
+            }
+        }
+    };
+    fill(before);
+    if (sign != 0) {
+        *out++ = sign;
+    }
+    out = write_punctuated(digits, punct, out);
+    fill(padding - before);
+    return out;
+}
+
+#ifdef INTFLOAT_HAS_STD_FORMAT
+// The std::formatter of every type of number_format.
+template <typename T>
+struct std_number_formatter {
+    constexpr std::format_parse_context::iterator parse(std::format_parse_context& context) {
+        const auto read =
+            parse_format_spec(context.begin(), context.end(), number_format<T>::has_sign, spec_);
+        if (read.error != nullptr) {
+            throw std::format_error(read.error);
+        }
+        return read.end;
+    }
+
+    template <typename FormatContext>
+    typename FormatContext::iterator format(const T& v, FormatContext& context) const {
+        return write_formatted(
+            v, spec_, spec_.locale ? punctuation_of(context.locale()) : spec_punctuation(spec_),
+            context.out());
+    }
+
+private:
+    format_spec spec_;
+};
+#endif
+
+#ifdef INTFLOAT_HAS_FMT
+// The fmt::formatter of every type of number_format.
+template <typename T>
+struct fmt_number_formatter {
+    template <typename ParseContext>
+    constexpr auto parse(ParseContext& context) -> decltype(context.begin()) {
+        const auto read =
+            parse_format_spec(context.begin(), context.end(), number_format<T>::has_sign, spec_);
+        if (read.error != nullptr) {
+            FMT_THROW(fmt::format_error(read.error));
+        }
+        return read.end;
+    }
+
+    template <typename FormatContext>
+    auto format(const T& v, FormatContext& context) const -> decltype(context.out()) {
+        return write_formatted(v, spec_,
+                               spec_.locale
+                                   ? punctuation_of(context.locale().template get<std::locale>())
+                                   : spec_punctuation(spec_),
+                               context.out());
+    }
+
+private:
+    format_spec spec_;
+};
+#endif
+
+}  // namespace intfloat::detail
+
+// One line for each type and library.
+#ifdef INTFLOAT_HAS_STD_FORMAT
+template <>
+struct std::formatter<intfloat::value, char>
+    : intfloat::detail::std_number_formatter<intfloat::value> {};
+#endif
+
+#ifdef INTFLOAT_HAS_FMT
+template <>
+struct fmt::formatter<intfloat::value, char>
+    : intfloat::detail::fmt_number_formatter<intfloat::value> {};
+#endif
+
+#endif  // INTFLOAT_FORMAT_H

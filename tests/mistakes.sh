@@ -1,0 +1,126 @@
+#!/bin/sh
+# Compiles, one at a time and in parallel, each mistake a new user makes with
+# intfloat::value and intfloat::signed_value, and checks that the compiler
+# refuses it and that its first error, with the notes beside it, names what
+# to write instead.
+#   usage: mistakes.sh COMPILER INCLUDE_DIR
+# INTFLOAT_MISTAKE_JOBS says how many compile at once (4 by default).
+# Each case is: a name, the statements in a function that has v (a value),
+# s (a signed_value), n (an int) and d (a double), and the text the
+# diagnostic must hold. The case "control" must compile: it proves that a
+# failure is the mistake's alone.
+set -u
+compiler=$1
+include=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/cases" <<'EOF'
+control|(void)mul(v, v, rounding::half_up); (void)(s + from_whole_s(n)); (void)(v * n);|
+value_times_value|(void)(v * v);|mul(a, b, rounding)
+value_over_value|(void)(v / v);|div(a, b, rounding)
+value_times_assign_value|v *= v;|mul(v, b, rounding)
+value_over_assign_value|v /= v;|div(v, b, rounding)
+value_plus_int|(void)(v + 2);|value::from_whole(n)
+int_plus_value|(void)(2 + v);|value::from_whole(n)
+value_minus_int|(void)(v - n);|value::from_whole(n)
+int_minus_value|(void)(n - v);|value::from_whole(n)
+value_plus_assign_int|v += 2;|value::from_whole(n)
+value_minus_assign_int|v -= 2;|value::from_whole(n)
+negated_value|(void)(-v);|intfloat::signed_value
+abs_of_value|(void)abs(v);|intfloat::signed_value
+value_from_int|value w = n; (void)w;|value::from_whole(n)
+value_made_of_int|value w(n); (void)w;|value::from_whole(n)
+value_from_double|value w = d; (void)w;|from_hundredths(n)
+value_assigned_double|v = 19.99;|from_hundredths(n)
+int_from_value|int m = v; (void)m;|round(v)
+double_from_value|double e = v; (void)e;|v.hundredths()
+int_cast_of_value|(void)static_cast<int>(v);|round(v)
+double_cast_of_value|(void)static_cast<double>(v);|v.hundredths()
+signed_times_signed|(void)(s * s);|mul(a, b, rounding)
+signed_over_signed|(void)(s / s);|div(a, b, rounding)
+signed_plus_int|(void)(s + 2);|signed_value::from_whole(n)
+int_plus_signed|(void)(2 + s);|signed_value::from_whole(n)
+signed_minus_int|(void)(s - n);|signed_value::from_whole(n)
+int_minus_signed|(void)(n - s);|signed_value::from_whole(n)
+signed_times_assign_signed|s *= s;|mul(v, b, rounding)
+signed_over_assign_signed|s /= s;|div(v, b, rounding)
+signed_plus_assign_int|s += 2;|signed_value::from_whole(n)
+signed_minus_assign_int|s -= n;|signed_value::from_whole(n)
+signed_from_int|signed_value w = n; (void)w;|signed_value::from_whole(n)
+signed_from_double|signed_value w = d; (void)w;|from_hundredths(n)
+int_from_signed|int m = s; (void)m;|round(v)
+double_from_signed|double e = s; (void)e;|v.hundredths()
+int_cast_of_signed|(void)static_cast<int>(s);|round(v)
+double_cast_of_signed|(void)static_cast<double>(s);|v.hundredths()
+value_scaled_by_double|(void)scale(v, 0.375, rounding::half_even);|0.375_rate
+signed_scaled_by_double|(void)scale(s, 1.0842, rounding::half_even);|0.375_rate
+EOF
+
+# Compiles one case; writes NAME.result: "ok", or what went wrong.
+run_case() {
+    name=$1
+    body=$2
+    advice=$3
+    source=$work/$name.cpp
+    cat >"$source" <<EOF
+#include <intfloat_rate.h>
+#include <intfloat_signed.h>
+#include <intfloat_value.h>
+using intfloat::rounding;
+using intfloat::signed_value;
+using intfloat::value;
+inline signed_value from_whole_s(int n) { return signed_value::from_whole(n); }
+void mistake(value v, signed_value s, int n, double d) {
+    $body
+    (void)v; (void)s; (void)n; (void)d;
+}
+EOF
+    if "$compiler" -std=c++17 -fsyntax-only -I"$include" "$source" >"$work/$name.log" 2>&1; then
+        if [ -z "$advice" ]; then
+            echo ok >"$work/$name.result"
+        else
+            echo "compiled: $body" >"$work/$name.result"
+        fi
+        return
+    fi
+    if [ -z "$advice" ]; then
+        { echo "did not compile: $body"; cat "$work/$name.log"; } >"$work/$name.result"
+        return
+    fi
+    # The first error and its notes: everything before the second error.
+    awk '/error:/ { errors++ } errors >= 2 { exit } { print }' "$work/$name.log" >"$work/$name.first"
+    if grep -q -F -e "$advice" "$work/$name.first"; then
+        echo ok >"$work/$name.result"
+    else
+        { echo "no \"$advice\" in the first error for: $body"; cat "$work/$name.first"; } \
+            >"$work/$name.result"
+    fi
+}
+
+# A few compilers at a time: the machine is shared with the build.
+jobs=${INTFLOAT_MISTAKE_JOBS:-4}
+running=0
+while IFS='|' read -r name body advice; do
+    run_case "$name" "$body" "$advice" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+        wait
+        running=0
+    fi
+done <"$work/cases"
+wait
+
+passed=0
+failed=0
+while IFS='|' read -r name body advice; do
+    if [ "$(cat "$work/$name.result")" = ok ]; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAILED $name:"
+        cat "$work/$name.result"
+    fi
+done <"$work/cases"
+echo "$(basename "$compiler"): $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
