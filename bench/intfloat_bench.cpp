@@ -18,6 +18,10 @@
 // beside the same work on int64_t cents written inline, the form a user who
 // needs speed would otherwise pick.
 //
+// intfloat::signed_value is timed operation by operation and text by text
+// beside intfloat::value on words of the same magnitudes, and a column of
+// values summed into an intfloat::total beside int64_t cents summed by hand.
+//
 // After the runs, the speed targets are printed as ratios of rows measured
 // in the same run.
 
@@ -31,13 +35,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <numeric>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "intfloat.h"
+#include "intfloat_signed.h"
+#include "intfloat_total.h"
 #include "intfloat_value.h"
 
 namespace {
@@ -559,6 +567,200 @@ void register_operations(const Inputs& in, const std::string& set) {
         [&](State& s) { over_values(s, in.hundredths, [](int h) { return (h + 50) / 100; }); });
 }
 
+// Signed amounts with whole parts of 1 to 7 digits, equally often, and a
+// sign on every other one, and quantities 0.01 .. 99.99 of either sign; the
+// operations of a value are timed on the same words. The texts are those of
+// the magnitudes as values and of the amounts, so that both write and read
+// the same digits, and the column summed is the magnitudes: prices.
+struct SignedInputs {
+    std::vector<intfloat::value> values;  // the words of the amounts
+    std::vector<intfloat::signed_value> amounts;
+    std::vector<intfloat::value> magnitudes;
+    std::vector<intfloat::value> value_quantities;
+    std::vector<intfloat::signed_value> quantities;
+    std::vector<int> arguments;
+    std::vector<int> rates;  // per ten thousand
+    std::vector<std::array<char, text_slot>> value_texts;
+    std::vector<std::array<char, text_slot>> amount_texts;
+    std::vector<std::size_t> value_lengths;
+    std::vector<std::size_t> amount_lengths;
+    std::vector<std::int64_t> cents;  // the magnitudes as int64_t cents
+};
+
+SignedInputs make_signed_inputs() {
+    std::mt19937 generator(13579U);
+    constexpr std::array<int, 8> bounds = {0, 10, 100, 1000, 10000, 100000, 1000000, 8388608};
+    std::uniform_int_distribution<int> fraction(0, 99);
+    std::uniform_int_distribution<int> quantity(1, 9999);
+    std::uniform_int_distribution<int> magnitude(1, 1000);
+    std::uniform_int_distribution<int> rate(0, 9999);
+    SignedInputs in;
+    for (std::size_t i = 0; i < element_count; ++i) {
+        const std::size_t length = i % 7;
+        const int integer =
+            std::uniform_int_distribution<int>(bounds[length], bounds[length + 1] - 1)(generator);
+        const long long count = integer * 100LL + fraction(generator);
+        const bool negative = (generator() & 1U) != 0;
+        in.amounts.push_back(intfloat::signed_value::from_hundredths(negative ? -count : count));
+        in.values.push_back(to_unsigned(in.amounts.back()));
+        in.magnitudes.push_back(intfloat::value::from_hundredths(count));
+        const int q = quantity(generator);
+        in.quantities.push_back(intfloat::signed_value::from_hundredths(negative ? q : -q));
+        in.value_quantities.push_back(to_unsigned(in.quantities.back()));
+        in.arguments.push_back((generator() & 1U) != 0 ? magnitude(generator)
+                                                       : -magnitude(generator));
+        in.rates.push_back(rate(generator));
+        in.cents.push_back(count);
+    }
+    // Both shuffled alike, so that the lengths come in no pattern.
+    std::vector<std::size_t> order(element_count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::shuffle(order.begin(), order.end(), generator);
+    for (const std::size_t i : order) {
+        std::array<char, text_slot> slot{};
+        const char* end =
+            to_chars(slot.data(), slot.data() + intfloat_max_chars, in.magnitudes[i]).ptr;
+        in.value_lengths.push_back(static_cast<std::size_t>(end - slot.data()));
+        in.value_texts.push_back(slot);
+        end = to_chars(slot.data(), slot.data() + intfloat_max_chars, in.amounts[i]).ptr;
+        in.amount_lengths.push_back(static_cast<std::size_t>(end - slot.data()));
+        in.amount_texts.push_back(slot);
+    }
+    return in;
+}
+
+// Reads text i of texts and keeps what was read alive.
+template <typename Read>
+void over_slots(benchmark::State& state, const std::vector<std::array<char, text_slot>>& texts,
+                const std::vector<std::size_t>& lengths, Read read) {
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < element_count; ++i) {
+            const char* first = texts[i].data();
+            benchmark::DoNotOptimize(read(first, first + lengths[i]));
+        }
+    }
+    report_time_per_call(state);
+}
+
+// Sums the column into an accumulator of type Sum, as a loop of +=.
+template <typename Sum, typename Element>
+void over_column(benchmark::State& state, const std::vector<Element>& column) {
+    for (auto _ : state) {
+        Sum sum{};
+        for (const Element& e : column) {
+            sum += e;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    report_time_per_call(state);
+}
+
+// Each row of a value operation beside the same for a signed amount: the
+// row names are value/NAME and signed/NAME.
+void register_signed() {
+    static const SignedInputs in = make_signed_inputs();
+    using State = benchmark::State;
+    using intfloat::rounding;
+    using intfloat::signed_value;
+    using intfloat::value;
+    using namespace intfloat::literals;
+    const auto both = [](const std::string& name, auto value_run, auto signed_run) {
+        benchmark::RegisterBenchmark(("value/" + name).c_str(), value_run);
+        benchmark::RegisterBenchmark(("signed/" + name).c_str(), signed_run);
+    };
+
+    both(
+        "add", [](State& s) { over_pairs(s, in.values, in.value_quantities, std::plus<>{}); },
+        [](State& s) { over_pairs(s, in.amounts, in.quantities, std::plus<>{}); });
+    both(
+        "sub", [](State& s) { over_pairs(s, in.values, in.value_quantities, std::minus<>{}); },
+        [](State& s) { over_pairs(s, in.amounts, in.quantities, std::minus<>{}); });
+    both(
+        "mul", [](State& s) { over_pairs(s, in.values, in.arguments, std::multiplies<>{}); },
+        [](State& s) { over_pairs(s, in.amounts, in.arguments, std::multiplies<>{}); });
+    both(
+        "div", [](State& s) { over_pairs(s, in.values, in.arguments, std::divides<>{}); },
+        [](State& s) { over_pairs(s, in.amounts, in.arguments, std::divides<>{}); });
+    both(
+        "less", [](State& s) { over_pairs(s, in.values, in.value_quantities, std::less<>{}); },
+        [](State& s) { over_pairs(s, in.amounts, in.quantities, std::less<>{}); });
+    both(
+        "round", [](State& s) { over_values(s, in.values, [](value v) { return round(v); }); },
+        [](State& s) { over_values(s, in.amounts, [](signed_value v) { return round(v); }); });
+    both(
+        "mulv",
+        [](State& s) {
+            over_pairs(s, in.values, in.value_quantities,
+                       [](value a, value b) { return mul(a, b, rounding::half_up); });
+        },
+        [](State& s) {
+            over_pairs(s, in.amounts, in.quantities,
+                       [](signed_value a, signed_value b) { return mul(a, b, rounding::half_up); });
+        });
+    both(
+        "divv",
+        [](State& s) {
+            over_pairs(s, in.values, in.value_quantities,
+                       [](value a, value b) { return div(a, b, rounding::half_up); });
+        },
+        [](State& s) {
+            over_pairs(s, in.amounts, in.quantities,
+                       [](signed_value a, signed_value b) { return div(a, b, rounding::half_up); });
+        });
+    both(
+        "scale",
+        [](State& s) {
+            over_pairs(s, in.values, in.rates,
+                       [](value v, int r) { return scale(v, r, 10000, rounding::half_up); });
+        },
+        [](State& s) {
+            over_pairs(s, in.amounts, in.rates,
+                       [](signed_value v, int r) { return scale(v, r, 10000, rounding::half_up); });
+        });
+    both(
+        "quantize",
+        [](State& s) {
+            over_values(s, in.values,
+                        [](value v) { return quantize(v, 0.05_if, rounding::half_up); });
+        },
+        [](State& s) {
+            over_values(s, in.amounts,
+                        [](signed_value v) { return quantize(v, 0.05_if, rounding::half_up); });
+        });
+
+    benchmark::RegisterBenchmark("to_chars/value", [](State& s) {
+        over_texts_written(s, [](char* first, char* last, std::size_t i) {
+            return to_chars(first, last, in.magnitudes[i]).ptr;
+        });
+    });
+    benchmark::RegisterBenchmark("to_chars/signed", [](State& s) {
+        over_texts_written(s, [](char* first, char* last, std::size_t i) {
+            return to_chars(first, last, in.amounts[i]).ptr;
+        });
+    });
+    benchmark::RegisterBenchmark("from_chars/value", [](State& s) {
+        over_slots(s, in.value_texts, in.value_lengths, [](const char* first, const char* last) {
+            value v;
+            from_chars(first, last, v);
+            return v;
+        });
+    });
+    benchmark::RegisterBenchmark("from_chars/signed", [](State& s) {
+        over_slots(s, in.amount_texts, in.amount_lengths, [](const char* first, const char* last) {
+            signed_value v;
+            from_chars(first, last, v);
+            return v;
+        });
+    });
+
+    benchmark::RegisterBenchmark("sum/total",
+                                 [](State& s) { over_column<intfloat::total>(s, in.magnitudes); });
+    benchmark::RegisterBenchmark("sum/hand_int64_cents",
+                                 [](State& s) { over_column<std::int64_t>(s, in.cents); });
+    benchmark::RegisterBenchmark("sum/value",
+                                 [](State& s) { over_column<value>(s, in.magnitudes); });
+}
+
 void register_all() {
     using benchmark::RegisterBenchmark;
     using State = benchmark::State;
@@ -581,6 +783,7 @@ void register_all() {
     for (const TextSet& set : text_sets) {
         register_text(set);
     }
+    register_signed();
 }
 
 // Prints as usual, without colour so that the rows stay plain text in a file,
@@ -643,6 +846,19 @@ constexpr Target targets[] = {
     {"from_chars/intfloat/8_digits", "from_chars/double/8_digits", 1 / 3.5},
     {"from_chars/intfloat/mixed_run_on", "from_chars/double/mixed_run_on", 1 / 3.0},
     {"from_chars/intfloat/8_digits_run_on", "from_chars/double/8_digits_run_on", 1 / 3.0},
+    {"signed/add", "value/add", 1.2},
+    {"signed/sub", "value/sub", 1.2},
+    {"signed/mul", "value/mul", 1.2},
+    {"signed/div", "value/div", 1.2},
+    {"signed/less", "value/less", 1.2},
+    {"signed/round", "value/round", 1.2},
+    {"signed/mulv", "value/mulv", 1.2},
+    {"signed/divv", "value/divv", 1.2},
+    {"signed/scale", "value/scale", 1.2},
+    {"signed/quantize", "value/quantize", 1.2},
+    {"to_chars/signed", "to_chars/value", 1.15},
+    {"from_chars/signed", "from_chars/value", 1.15},
+    {"sum/total", "sum/hand_int64_cents", 2.5},
 };
 
 // One line a target whose rows both ran; the figures are for reading, not

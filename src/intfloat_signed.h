@@ -66,14 +66,28 @@ constexpr bool is_signed_amount(long long amount) noexcept {
 }
 
 // The canonical word of an amount taken modulo 1677721600; amounts within
-// one modulus of zero, what most operations give, need no division.
+// one modulus of zero, what most operations give, need no division. The
+// modulus is added to a negative amount by a mask, not a branch: amounts of
+// either sign in any order cost the same.
 constexpr int signed_word(long long amount) noexcept {
     using namespace intfloat_detail;
     constexpr auto modulus = static_cast<long long>(hundredths_modulus);
     if (amount > -modulus && amount < modulus) {
-        return from_hundredths(static_cast<word_bits>(amount < 0 ? amount + modulus : amount));
+        const word_bits below_zero = 0U - static_cast<word_bits>(amount < 0);
+        return from_hundredths(static_cast<word_bits>(amount) + (hundredths_modulus & below_zero));
     }
     return intfloat_from_hundredths(amount);
+}
+
+// The word of minus the amount of a canonical word (fraction 0 .. 99), by
+// its fields and without a division: the fraction f becomes 100 - f,
+// borrowing a unit from the negated integer field, unless it is 0. The
+// shift keeps the integer modulo 2^24: -(-8388608.00) is itself.
+constexpr intfloat_detail::word_bits negate_canonical(intfloat_detail::word_bits bits) noexcept {
+    using intfloat_detail::word_bits;
+    const word_bits fraction = bits & 0xFFU;
+    const word_bits borrow = fraction != 0 ? 1U : 0U;
+    return ((0U - (bits >> 8) - borrow) << 8) | ((100U - fraction) & (0U - borrow));
 }
 
 // The exact product of a word's amount and factor, as a word: the count h of
@@ -273,12 +287,28 @@ constexpr bool operator>=(signed_value a, signed_value b) noexcept { return cmp(
 // v rounded to the nearest whole number as a plain int, halves away from
 // zero as std::lround: 2.50 gives 3, -2.50 gives -3, -2.49 gives -2.
 constexpr int round(signed_value v) noexcept {
-    return static_cast<int>(intfloat_detail::round_ratio(v.hundredths(), 100, rounding::half_up));
+    using namespace intfloat_detail;
+    const int fraction = fraction_field(v.word());
+    if (fraction > 99) {
+        // Division truncates toward zero, so a half moved away from zero
+        // first rounds away from it: (-250 - 50) / 100 is -3.
+        const int amount = v.hundredths();
+        return (amount + (amount < 0 ? -50 : 50)) / 100;
+    }
+    // A canonical word: the integer field as a 24-bit two's-complement
+    // number, and one more unit when the fraction reaches half of one, or
+    // passes it below zero, where the fraction counts up toward zero.
+    const int integer = integer_field(v.word());
+    const int whole = integer - ((integer & 0x800000) << 1);
+    return whole + static_cast<int>(fraction + 50 - static_cast<int>(whole < 0) >= 100);
 }
 
 // |v|, taken into the range: abs(-8388608.00) is -8388608.00, as in two's
-// complement.
-constexpr signed_value abs(signed_value v) noexcept { return v.hundredths() < 0 ? -v : v; }
+// complement. The word is canonical, as every result is.
+constexpr signed_value abs(signed_value v) noexcept {
+    const long long amount = v.hundredths();
+    return signed_value::from_word(detail::signed_word(amount < 0 ? -amount : amount));
+}
 
 // The money functions on amounts, with one rounding by mode: down and up
 // round toward and away from zero, floor and ceiling toward -infinity and
@@ -457,18 +487,34 @@ constexpr bool ckd_remainder(signed_value& result, signed_value a, signed_value 
 // "-8388608.00". It never writes "-0.00". {last, std::errc::value_too_large}
 // when it does not fit, with nothing written; intfloat_max_chars always fits.
 inline std::to_chars_result to_chars(char* first, char* last, signed_value v) noexcept {
-    const int amount = v.hundredths();
-    if (amount >= 0) {
-        return intfloat_to_chars(first, last, detail::signed_word(amount));
-    }
+    using namespace intfloat_detail;
     if (first == last) {
         return {last, std::errc::value_too_large};
     }
-    // The digits first: on a short buffer they write nothing, and no '-' is
-    // left behind.
+    // The word of the magnitude: for a canonical word, its sign is the top
+    // bit, and a negative one is negated by its fields. The sign is taken
+    // as a number, 0 or 1, and used by masks and offsets: amounts of either
+    // sign in any order cost the same.
+    const word_bits word = bits(v.word());
+    word_bits negative = word >> 31;
+    word_bits magnitude = word ^ ((word ^ detail::negate_canonical(word)) & (0U - negative));
+    if ((word & 0xFFU) > 99) {
+        const int amount = v.hundredths();
+        negative = amount < 0 ? 1U : 0U;
+        magnitude =
+            bits(detail::signed_word(amount < 0 ? -static_cast<long long>(amount) : amount));
+    }
+    if (last - first >= intfloat_max_chars) {
+        // Every text fits: a '-' goes first, and the digits go after it or,
+        // for an amount not below zero, over it.
+        *first = '-';
+        return intfloat_to_chars(first + negative, last, to_int(magnitude));
+    }
+    // The digits first, one place on for a '-': on a short buffer they
+    // write nothing, and no '-' is left behind.
     const std::to_chars_result digits =
-        intfloat_to_chars(first + 1, last, detail::signed_word(-static_cast<long long>(amount)));
-    if (digits.ec == std::errc{}) {
+        intfloat_to_chars(first + negative, last, to_int(magnitude));
+    if (digits.ec == std::errc{} && negative != 0) {
         *first = '-';
     }
     return digits;
@@ -487,22 +533,27 @@ inline std::to_chars_result to_chars(char* first, char* last, signed_value v) no
 // On any error v is left untouched.
 inline std::from_chars_result from_chars(const char* first, const char* last,
                                          signed_value& v) noexcept {
-    const bool negative = first != last && *first == '-';
+    using namespace intfloat_detail;
+    // The sign is taken as a number, 0 or 1, and used by masks: amounts of
+    // either sign in any order cost the same.
+    const word_bits negative = first != last && *first == '-' ? 1U : 0U;
+    const word_bits if_negative = 0U - negative;
     int word = 0;
-    const std::from_chars_result read = intfloat_from_chars(first + (negative ? 1 : 0), last, word);
+    const std::from_chars_result read = intfloat_from_chars(first + negative, last, word);
     if (read.ec == std::errc::invalid_argument) {
         return {first, read.ec};
     }
     if (read.ec != std::errc{}) {
         return read;
     }
-    // The magnitude is canonical, at most 1677721599.
-    const int magnitude = intfloat_hundredths(word);
-    if (magnitude > detail::signed_half - (negative ? 0 : 1)) {
+    // The magnitude is canonical, so its word orders as its amount: at most
+    // 8388607.99, the word 0x7FFFFF63, or 8388608.00 after a '-'.
+    const word_bits magnitude = bits(word);
+    if (magnitude > 0x7FFFFF63U + (if_negative & 0x9DU)) {
         return {read.ptr, std::errc::result_out_of_range};
     }
-    v = signed_value::from_word(negative ? detail::signed_word(-static_cast<long long>(magnitude))
-                                         : word);
+    v = signed_value::from_word(
+        to_int(magnitude ^ ((magnitude ^ detail::negate_canonical(magnitude)) & if_negative)));
     return read;
 }
 

@@ -278,13 +278,11 @@ constexpr bool ckd_remainder(total& result, total a, total b) noexcept {
 // -8388608.00 .. 8388607.99.
 constexpr bool ckd_to_value(value& result, total t) noexcept {
     result = value::from_hundredths(t.hundredths());
-    return t.hundredths() < 0 ||
-           t.hundredths() >= static_cast<long long>(intfloat_detail::hundredths_modulus);
+    return !intfloat_detail::is_exact_count(t.hundredths());
 }
 constexpr bool ckd_to_signed(signed_value& result, total t) noexcept {
     result = signed_value::from_hundredths(t.hundredths());
-    constexpr auto half = static_cast<long long>(intfloat_detail::hundredths_modulus / 2);
-    return t.hundredths() < -half || t.hundredths() >= half;
+    return !detail::is_signed_amount(t.hundredths());
 }
 
 // The longest text of a total: "-92233720368547758.08".
@@ -398,10 +396,10 @@ std::ostream& operator<<(std::ostream& out, total t);
 // Reads the longest text of the grammar of from_chars, after skipping
 // whitespace when skipws is set, as >> into an int reads a number, and
 // leaves the stream where that text ends. Text that is no total ("x", "+1",
-// "92233720368547758.08", "1.234") sets failbit and leaves t untouched; a
-// '-' is taken from the stream even when no digit follows it. eofbit and
-// badbit are set, and the locale's decimal point and thousands separators
-// read, as >> for a value does.
+// "92233720368547758.08", "1.234") sets failbit and leaves t untouched. A
+// '-' with no digit after it is put back and fails; if the stream cannot take
+// it back, badbit is set as well. eofbit is set, and the locale's decimal
+// point and thousands separators read, as >> for a value does.
 std::istream& operator>>(std::istream& in, total& t);
 
 }  // namespace intfloat

@@ -216,4 +216,98 @@ Checked ckd_quantize(int value, int step, intfloat_rounding mode) {
     return of_count(step * rounded(hundredths(read(value)), step, mode));
 }
 
+namespace {
+
+constexpr wide signed_low = -count_modulus / 2;
+constexpr wide signed_high = count_modulus / 2 - 1;
+
+bool is_signed_count(wide amount) { return amount >= signed_low && amount <= signed_high; }
+
+// The word of an exact amount, flagged when the amount is out of range.
+Checked of_amount(wide amount) { return {signed_word(amount), !is_signed_count(amount)}; }
+
+}  // namespace
+
+long long signed_amount(int word) {
+    const Value v = read(word);
+    const wide integer = v.integer >= two_to_24 / 2 ? v.integer - two_to_24 : v.integer;
+    // A fraction above 99 can carry the amount past the top of the range,
+    // never below its bottom.
+    const wide amount = integer * 100 + v.fraction;
+    return amount > signed_high ? amount - count_modulus : amount;
+}
+
+int signed_word(long long amount) {
+    // The whole part rounded toward minus infinity, and the hundredths left.
+    const wide whole = amount / 100 - (amount % 100 < 0 ? 1 : 0);
+    return write(whole, amount - whole * 100);
+}
+
+Checked signed_from_whole(int n) { return of_amount(wide{n} * 100); }
+
+Checked signed_add(int a, int b) { return of_amount(signed_amount(a) + signed_amount(b)); }
+
+Checked signed_sub(int a, int b) { return of_amount(signed_amount(a) - signed_amount(b)); }
+
+Checked signed_neg(int a) { return of_amount(-signed_amount(a)); }
+
+Checked signed_mul(int a, int factor) { return of_amount(signed_amount(a) * factor); }
+
+Checked signed_div(int a, int divisor) {
+    if (divisor == 0) {
+        return no_result();
+    }
+    return of_amount(signed_amount(a) / divisor);
+}
+
+Checked signed_mulv(int a, int b, intfloat_rounding mode) {
+    return of_amount(rounded(signed_amount(a) * signed_amount(b), 100, mode));
+}
+
+Checked signed_divv(int a, int b, intfloat_rounding mode) {
+    const wide divisor = signed_amount(b);
+    if (divisor == 0) {
+        return no_result();
+    }
+    return of_amount(rounded(100 * signed_amount(a), divisor, mode));
+}
+
+Checked signed_scale(int a, int numerator, int denominator, intfloat_rounding mode) {
+    if (denominator == 0) {
+        return no_result();
+    }
+    return of_amount(rounded(signed_amount(a) * numerator, denominator, mode));
+}
+
+Checked signed_quantize(int a, int step, intfloat_rounding mode) {
+    if (step < 1) {
+        return no_result();
+    }
+    return of_amount(step * rounded(signed_amount(a), step, mode));
+}
+
+int signed_share(int total, int count, int index) {
+    if (count < 1 || index < 0 || index >= count) {
+        return 0;
+    }
+    const wide amount = signed_amount(total);
+    const wide magnitude = amount < 0 ? -amount : amount;
+    const wide share = magnitude / count + (index < magnitude % count ? 1 : 0);
+    return signed_word(amount < 0 ? -share : share);
+}
+
+int signed_round(int a) {
+    return static_cast<int>(rounded(signed_amount(a), 100, intfloat_rounding::half_up));
+}
+
+int signed_abs(int a) {
+    const wide amount = signed_amount(a);
+    return signed_word(amount < 0 ? -amount : amount);
+}
+
+int signed_cmp(int a, int b) {
+    const wide difference = signed_amount(a) - signed_amount(b);
+    return difference < 0 ? -1 : difference > 0 ? 1 : 0;
+}
+
 }  // namespace model

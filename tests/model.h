@@ -42,6 +42,29 @@ Checked ckd_divv(int a, int b, intfloat_rounding mode);
 Checked ckd_scale(int value, int numerator, int denominator, intfloat_rounding mode);
 Checked ckd_quantize(int value, int step, intfloat_rounding mode);
 
+// The same words read as signed amounts: the integer field as a 24-bit
+// two's-complement number, plus the fraction, brought into -8388608.00 ..
+// 8388607.99. Each function gives the word of its exact result (rounded
+// once where a mode is given), and flags a result outside that range or
+// none at all.
+long long signed_amount(int word);
+int signed_word(long long amount);
+Checked signed_from_whole(int n);
+Checked signed_add(int a, int b);
+Checked signed_sub(int a, int b);
+Checked signed_neg(int a);
+Checked signed_mul(int a, int factor);
+Checked signed_div(int a, int divisor);
+Checked signed_mulv(int a, int b, intfloat_rounding mode);
+Checked signed_divv(int a, int b, intfloat_rounding mode);
+Checked signed_scale(int a, int numerator, int denominator, intfloat_rounding mode);
+// step counts hundredths, 0 or more.
+Checked signed_quantize(int a, int step, intfloat_rounding mode);
+int signed_share(int total, int count, int index);
+int signed_round(int a);
+int signed_abs(int a);
+int signed_cmp(int a, int b);
+
 }  // namespace model
 
 #endif  // INTFLOAT_TESTS_MODEL_H
