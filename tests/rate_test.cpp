@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "detection.h"
 #include "fields.h"
 #include "intfloat_rate.h"
 #include "intfloat_signed.h"
@@ -34,16 +35,6 @@ using namespace intfloat::literals;
 
 // A rate is a factor and nothing more: no arithmetic, no conversion from a
 // number, each form shown true where it is meant to compile.
-template <typename A, typename B, typename = void>
-struct can_add : std::false_type {};
-template <typename A, typename B>
-struct can_add<A, B, std::void_t<decltype(std::declval<A>() + std::declval<B>())>>
-    : std::true_type {};
-template <typename A, typename B, typename = void>
-struct can_multiply : std::false_type {};
-template <typename A, typename B>
-struct can_multiply<A, B, std::void_t<decltype(std::declval<A>() * std::declval<B>())>>
-    : std::true_type {};
 template <typename A, typename = void>
 struct can_scale_by_rate : std::false_type {};
 template <typename A>

@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "detection.h"
 #include "fields.h"
 #include "intfloat.h"
 #include "intfloat_signed.h"
@@ -72,38 +73,7 @@ static_assert(noexcept(-signed_value{}) && noexcept(signed_value{} *
 static_assert(noexcept(mul(signed_value{}, signed_value{},
                            rounding::up)) && noexcept(round(signed_value{})));
 
-// What must not compile, by the detection idiom: each check is shown true
-// for the form that is meant to compile, so a broken detector cannot pass.
-template <typename A, typename B, typename = void>
-struct can_add : std::false_type {};
-template <typename A, typename B>
-struct can_add<A, B, std::void_t<decltype(std::declval<A>() + std::declval<B>())>>
-    : std::true_type {};
-
-template <typename A, typename B, typename = void>
-struct can_subtract : std::false_type {};
-template <typename A, typename B>
-struct can_subtract<A, B, std::void_t<decltype(std::declval<A>() - std::declval<B>())>>
-    : std::true_type {};
-
-template <typename A, typename B, typename = void>
-struct can_multiply : std::false_type {};
-template <typename A, typename B>
-struct can_multiply<A, B, std::void_t<decltype(std::declval<A>() * std::declval<B>())>>
-    : std::true_type {};
-
-template <typename A, typename B, typename = void>
-struct can_divide : std::false_type {};
-template <typename A, typename B>
-struct can_divide<A, B, std::void_t<decltype(std::declval<A>() / std::declval<B>())>>
-    : std::true_type {};
-
-template <typename A, typename B, typename = void>
-struct can_compare : std::false_type {};
-template <typename A, typename B>
-struct can_compare<A, B, std::void_t<decltype(std::declval<A>() < std::declval<B>())>>
-    : std::true_type {};
-
+// What must not compile (detection.h).
 template <typename B, typename = void>
 struct can_add_assign : std::false_type {};
 template <typename B>
@@ -170,10 +140,10 @@ static_assert(!can_make_whole<double>::value);
 static_assert(can_scale<int>::value);
 static_assert(!can_scale<double>::value);
 
-static_assert(can_compare<signed_value, signed_value>::value);
-static_assert(!can_compare<signed_value, int>::value);
-static_assert(!can_compare<int, signed_value>::value);
-static_assert(!can_compare<signed_value, value>::value);
+static_assert(can_order<signed_value, signed_value>::value);
+static_assert(!can_order<signed_value, int>::value);
+static_assert(!can_order<int, signed_value>::value);
+static_assert(!can_order<signed_value, value>::value);
 
 static_assert(std::is_default_constructible_v<signed_value>);
 static_assert(!std::is_constructible_v<signed_value, int> &&

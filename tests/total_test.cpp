@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "detection.h"
 #include "fields.h"
 #include "intfloat.h"
 #include "intfloat_signed.h"
@@ -51,32 +52,7 @@ static_assert(t(LLONG_MIN).hundredths() == LLONG_MIN && t(LLONG_MAX).hundredths(
 static_assert(noexcept(total{} + 1_if) && noexcept(scale(total{}, 1, 2, rounding::up)));
 static_assert(intfloat::total_max_chars == 21);
 
-// What must not compile, by the detection idiom: each check is shown true
-// for the form that is meant to compile, so a broken detector cannot pass.
-template <typename A, typename B, typename = void>
-struct can_add : std::false_type {};
-template <typename A, typename B>
-struct can_add<A, B, std::void_t<decltype(std::declval<A>() + std::declval<B>())>>
-    : std::true_type {};
-
-template <typename A, typename B, typename = void>
-struct can_subtract : std::false_type {};
-template <typename A, typename B>
-struct can_subtract<A, B, std::void_t<decltype(std::declval<A>() - std::declval<B>())>>
-    : std::true_type {};
-
-template <typename A, typename B, typename = void>
-struct can_multiply : std::false_type {};
-template <typename A, typename B>
-struct can_multiply<A, B, std::void_t<decltype(std::declval<A>() * std::declval<B>())>>
-    : std::true_type {};
-
-template <typename A, typename B, typename = void>
-struct can_compare : std::false_type {};
-template <typename A, typename B>
-struct can_compare<A, B, std::void_t<decltype(std::declval<A>() < std::declval<B>())>>
-    : std::true_type {};
-
+// What must not compile (detection.h).
 template <typename B, typename = void>
 struct can_add_assign : std::false_type {};
 template <typename B>
@@ -110,9 +86,9 @@ static_assert(!can_add_assign<long long>::value);
 static_assert(!can_add_assign<double>::value);
 static_assert(!can_multiply<total, int>::value);
 static_assert(!can_multiply<total, total>::value);
-static_assert(can_compare<total, total>::value);
-static_assert(!can_compare<total, long long>::value);
-static_assert(!can_compare<total, value>::value);
+static_assert(can_order<total, total>::value);
+static_assert(!can_order<total, long long>::value);
+static_assert(!can_order<total, value>::value);
 static_assert(can_scale<int>::value);
 static_assert(!can_scale<double>::value);
 static_assert(!std::is_constructible_v<total, long long> && !std::is_convertible_v<int, total>);
