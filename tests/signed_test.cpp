@@ -36,6 +36,7 @@
 #include "intfloat_value.h"
 #include "rounding.h"
 #include "signed_amounts.h"
+#include "stream_buffers.h"
 
 namespace {
 
@@ -988,28 +989,6 @@ TEST(SignedStreams, ReadAmountsAndFailAsFromCharsDoes) {
     EXPECT_TRUE(line.eof() && !line.fail());
     EXPECT_EQ(a + b + c, 0.74_sif);
 }
-
-// A stream buffer that hands out its text one character at a time and
-// cannot take a character back, as some unbuffered devices.
-class no_putback_buffer : public std::streambuf {
-public:
-    explicit no_putback_buffer(std::string text) : text_(std::move(text)) {}
-
-protected:
-    int_type underflow() override {
-        if (next_ == text_.size()) {
-            return traits_type::eof();
-        }
-        current_ = text_[next_++];
-        setg(&current_, &current_, &current_ + 1);
-        return traits_type::to_int_type(current_);
-    }
-
-private:
-    std::string text_;
-    std::size_t next_ = 0;
-    char current_ = '\0';
-};
 
 TEST(SignedStreams, ReportAMinusThatCannotBePutBack) {
     no_putback_buffer lone("-x");

@@ -27,6 +27,7 @@
 #include "fields.h"
 #include "intfloat.h"
 #include "intfloat_value.h"
+#include "stream_buffers.h"
 
 namespace {
 
@@ -749,28 +750,6 @@ TEST(ValueStreams, NoSkipWsReadsNoWhitespace) {
     EXPECT_FALSE(in.fail());
     EXPECT_EQ(v, 1.50_if);
 }
-
-// A stream buffer that hands out its text one character at a time and
-// cannot take a character back, as some unbuffered devices.
-class no_putback_buffer : public std::streambuf {
-public:
-    explicit no_putback_buffer(std::string text) : text_(std::move(text)) {}
-
-protected:
-    int_type underflow() override {
-        if (next_ == text_.size()) {
-            return traits_type::eof();
-        }
-        current_ = text_[next_++];
-        setg(&current_, &current_, &current_ + 1);
-        return traits_type::to_int_type(current_);
-    }
-
-private:
-    std::string text_;
-    std::size_t next_ = 0;
-    char current_ = '\0';
-};
 
 TEST(ValueStreams, ReportAPointThatCannotBePutBack) {
     no_putback_buffer buffer("7.x");
