@@ -1,14 +1,15 @@
 #!/bin/sh
-# Compiles, one at a time and in parallel, each mistake a new user makes with
-# intfloat::value and intfloat::signed_value, and checks that the compiler
-# refuses it and that its first error, with the notes beside it, names what
-# to write instead.
+# Compiles each mistake a new user makes with intfloat::value and
+# intfloat::signed_value, and checks that the compiler refuses it and that
+# the first error it reports there, with the notes beside it, names what to
+# write instead.
 #   usage: mistakes.sh COMPILER INCLUDE_DIR
-# INTFLOAT_MISTAKE_JOBS says how many compile at once (4 by default).
 # Each case is: a name, the statements in a function that has v (a value),
 # s (a signed_value), n (an int) and d (a double), and the text the
 # diagnostic must hold. The case "control" must compile: it proves that a
-# failure is the mistake's alone.
+# failure is the mistake's alone. Every case is a function of one line in
+# one file, compiled once: an error does not stop the compiler, and each
+# error names the line it stands on.
 set -u
 compiler=$1
 include=$2
@@ -57,13 +58,12 @@ value_scaled_by_double|(void)scale(v, 0.375, rounding::half_even);|0.375_rate
 signed_scaled_by_double|(void)scale(s, 1.0842, rounding::half_even);|0.375_rate
 EOF
 
-# Compiles one case; writes NAME.result: "ok", or what went wrong.
-run_case() {
-    name=$1
-    body=$2
-    advice=$3
-    source=$work/$name.cpp
-    cat >"$source" <<EOF
+# The file: a preamble of preamble_lines lines, then case i on line
+# preamble_lines + i.
+source=$work/mistakes.cpp
+preamble_lines=7
+{
+    cat <<'PREAMBLE'
 #include <intfloat_rate.h>
 #include <intfloat_signed.h>
 #include <intfloat_value.h>
@@ -71,56 +71,54 @@ using intfloat::rounding;
 using intfloat::signed_value;
 using intfloat::value;
 inline signed_value from_whole_s(int n) { return signed_value::from_whole(n); }
-void mistake(value v, signed_value s, int n, double d) {
-    $body
-    (void)v; (void)s; (void)n; (void)d;
-}
-EOF
-    if "$compiler" -std=c++17 -fsyntax-only -I"$include" "$source" >"$work/$name.log" 2>&1; then
-        if [ -z "$advice" ]; then
-            echo ok >"$work/$name.result"
-        else
-            echo "compiled: $body" >"$work/$name.result"
-        fi
-        return
-    fi
-    if [ -z "$advice" ]; then
-        { echo "did not compile: $body"; cat "$work/$name.log"; } >"$work/$name.result"
-        return
-    fi
-    # The first error and its notes: everything before the second error.
-    awk '/error:/ { errors++ } errors >= 2 { exit } { print }' "$work/$name.log" >"$work/$name.first"
-    if grep -q -F -e "$advice" "$work/$name.first"; then
-        echo ok >"$work/$name.result"
-    else
-        { echo "no \"$advice\" in the first error for: $body"; cat "$work/$name.first"; } \
-            >"$work/$name.result"
-    fi
-}
+PREAMBLE
+    i=0
+    while IFS='|' read -r name body advice; do
+        i=$((i + 1))
+        printf 'void mistake_%d(value v, signed_value s, int n, double d) { %s (void)v; (void)s; (void)n; (void)d; }\n' \
+            "$i" "$body"
+    done <"$work/cases"
+} >"$source"
 
-# A few compilers at a time: the machine is shared with the build.
-jobs=${INTFLOAT_MISTAKE_JOBS:-4}
-running=0
-while IFS='|' read -r name body advice; do
-    run_case "$name" "$body" "$advice" &
-    running=$((running + 1))
-    if [ "$running" -ge "$jobs" ]; then
-        wait
-        running=0
-    fi
-done <"$work/cases"
-wait
+case $("$compiler" --version) in
+*clang*) no_limit=-ferror-limit=0 ;;
+*) no_limit=-fmax-errors=0 ;;
+esac
+"$compiler" -std=c++17 -fsyntax-only "$no_limit" -I"$include" "$source" >"$work/log" 2>&1
+
+# The first error on a line and its notes: from that error to the next.
+first_error() {
+    awk -v at="mistakes.cpp:$1:" '
+        /error:/ { if (taken) exit; if (index($0, at)) taking = 1 }
+        taking { print; taken = 1 }' "$work/log"
+}
 
 passed=0
 failed=0
+line=$preamble_lines
 while IFS='|' read -r name body advice; do
-    if [ "$(cat "$work/$name.result")" = ok ]; then
+    line=$((line + 1))
+    first_error "$line" >"$work/first"
+    if [ -z "$advice" ]; then
+        if [ -s "$work/first" ]; then
+            problem="did not compile: $body"
+        else
+            problem=
+        fi
+    elif [ ! -s "$work/first" ]; then
+        problem="compiled: $body"
+    elif grep -q -F -e "$advice" "$work/first"; then
+        problem=
+    else
+        problem="no \"$advice\" in the first error for: $body"
+    fi
+    if [ -z "$problem" ]; then
         passed=$((passed + 1))
     else
         failed=$((failed + 1))
-        echo "FAILED $name:"
-        cat "$work/$name.result"
+        echo "FAILED $name: $problem"
+        cat "$work/first"
     fi
 done <"$work/cases"
 echo "$(basename "$compiler"): $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+[ "$failed" -eq 0 ] && [ "$passed" -gt 1 ]
