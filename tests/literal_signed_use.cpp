@@ -5,7 +5,7 @@
 #include <intfloat_signed.h>
 
 #ifndef INTFLOAT_TEST_LITERAL
-#define INTFLOAT_TEST_LITERAL -12.50_sif
+#define INTFLOAT_TEST_LITERAL (-12.50_sif)
 #endif
 
 int main(int argc, char**) {
