@@ -31,24 +31,24 @@ struct Sum {
     long long a;
     long long b;
     long long sum;
-    bool sum_wraps;
     long long difference;
+    bool sum_wraps;
     bool difference_wraps;
 };
 
 const Sum sums[] = {
-    {1250, -1999, -749, false, 3249, false},
-    {LLONG_MAX, 1, LLONG_MIN, true, LLONG_MAX - 1, false},
-    {LLONG_MIN, -1, LLONG_MAX, true, LLONG_MIN + 1, false},
-    {LLONG_MIN, 1, LLONG_MIN + 1, false, LLONG_MAX, true},
-    {LLONG_MAX, -1, LLONG_MAX - 1, false, LLONG_MIN, true},
-    {LLONG_MIN, LLONG_MIN, 0, true, 0, false},
-    {LLONG_MAX, LLONG_MAX, -2, true, 0, false},
-    {0, LLONG_MIN, LLONG_MIN, false, LLONG_MIN, true},
-    {-1, LLONG_MIN, LLONG_MAX, true, LLONG_MAX, false},
+    {1250, -1999, -749, 3249, false, false},
+    {LLONG_MAX, 1, LLONG_MIN, LLONG_MAX - 1, true, false},
+    {LLONG_MIN, -1, LLONG_MAX, LLONG_MIN + 1, true, false},
+    {LLONG_MIN, 1, LLONG_MIN + 1, LLONG_MAX, false, true},
+    {LLONG_MAX, -1, LLONG_MAX - 1, LLONG_MIN, false, true},
+    {LLONG_MIN, LLONG_MIN, 0, 0, true, false},
+    {LLONG_MAX, LLONG_MAX, -2, 0, true, false},
+    {0, LLONG_MIN, LLONG_MIN, LLONG_MIN, false, true},
+    {-1, LLONG_MIN, LLONG_MAX, LLONG_MAX, true, false},
     // A carry from the low word into the high one, and a borrow back.
-    {0xFFFFFFFFLL, 1, 0x100000000LL, false, 0xFFFFFFFELL, false},
-    {-0x100000000LL, 1, -0xFFFFFFFFLL, false, -0x100000001LL, false},
+    {0xFFFFFFFFLL, 1, 0x100000000LL, 0xFFFFFFFELL, false, false},
+    {-0x100000000LL, 1, -0xFFFFFFFFLL, -0x100000001LL, false, false},
 };
 
 void sums_and_differences() noexcept {
