@@ -266,6 +266,41 @@ void divisions_by_amounts() noexcept {
     }
 }
 
+// A word read both ways: its amount as a value and as a signed_value, and
+// whether ckd_to_signed and ckd_to_unsigned say the two differ.
+struct Conversion {
+    int word;
+    int as_value;
+    int as_signed;
+    bool differ;
+};
+
+const Conversion conversions[] = {
+    {0, 0, 0, false},
+    {word(8388607, 99), 838860799, 838860799, false},
+    {word(8388608, 0), 838860800, -838860800, true},
+    {word(16777215, 99), 1677721599, -1, true},
+    {word(1, 255), 355, 355, false},
+    {word(16777215, 255), 1677721755, 155, true},
+};
+
+void conversions_both_ways() noexcept {
+    for (const Conversion& c : conversions) {
+        const int w = opaque(c.word);
+        signed_value s = amount(7);
+        value v = value::from_hundredths(7);
+        const bool to_signed_flag = ckd_to_signed(s, value::from_word(w));
+        const bool to_unsigned_flag = ckd_to_unsigned(v, signed_value::from_word(w));
+        report::expect(s.word() == w && s.hundredths() == c.as_signed &&
+                           to_signed(value::from_word(w)).word() == w && to_signed_flag == c.differ,
+                       "to_signed", w);
+        report::expect(v.word() == w && v.hundredths() == c.as_value &&
+                           to_unsigned(signed_value::from_word(w)).word() == w &&
+                           to_unsigned_flag == c.differ,
+                       "to_unsigned", w);
+    }
+}
+
 void money_by_table() noexcept {
     for (const Case& c : cases) {
         for (int i = 0; i < 7; ++i) {
@@ -381,6 +416,7 @@ void signed_values() noexcept {
         money_against_model(m);
     }
     divisions_by_amounts();
+    conversions_both_ways();
     text_both_ways();
 }
 
