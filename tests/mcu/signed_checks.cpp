@@ -9,6 +9,7 @@
 
 #include "checks.h"
 #include "model.h"
+#include "placed_text.h"
 #include "report.h"
 
 namespace checks {
@@ -366,30 +367,13 @@ const Read reads[] = {
     {"- 1", invalid, 0, 0},
 };
 
-int length_of(const char* text) noexcept {
-    int n = 0;
-    while (text[n] != '\0') {
-        ++n;
-    }
-    return n;
-}
+// Bit for bit: an untouched value keeps even a word that is not canonical.
+bool same_word(signed_value a, signed_value b) noexcept { return a.word() == b.word(); }
 
 void text_both_ways() noexcept {
     for (const Written& c : written) {
         const signed_value v = signed_value::from_word(opaque(c.word));
-        const int length = length_of(c.text);
-        // A buffer one short writes nothing; one of the length fits.
-        for (int room = length - 1; room <= length; ++room) {
-            char buffer[intfloat_max_chars + 1] = {};
-            const std::to_chars_result r = to_chars(buffer, buffer + room, v);
-            bool right = room < length ? r.ptr == buffer + room &&
-                                             r.ec == std::errc::value_too_large && buffer[0] == 0
-                                       : r.ptr == buffer + length && r.ec == ok;
-            for (int i = 0; room == length && i < length; ++i) {
-                right = right && buffer[i] == c.text[i];
-            }
-            report::expect(right, c.text, room);
-        }
+        expect_written_at_every_offset(v, c.text);
         char buffer[intfloat_max_chars] = {};
         const std::to_chars_result r = to_chars(buffer, buffer + intfloat_max_chars, v);
         signed_value back = amount(12345);
@@ -398,12 +382,8 @@ void text_both_ways() noexcept {
                        c.word);
     }
     for (const Read& c : reads) {
-        const int length = length_of(c.text);
-        signed_value v = amount(12345);
-        const std::from_chars_result r = from_chars(c.text, c.text + length, v);
-        const signed_value want = c.error == ok ? amount(c.hundredths) : amount(12345);
-        report::expect(r.ec == c.error && r.ptr == c.text + c.length && v.word() == want.word(),
-                       c.text, r.ptr - c.text);
+        expect_read_at_every_offset(c.text, c.error, c.length, amount(c.hundredths), amount(12345),
+                                    same_word);
     }
 }
 

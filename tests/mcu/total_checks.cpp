@@ -6,8 +6,10 @@
 #include <intfloat_total.h>
 
 #include <climits>
+#include <cstring>
 
 #include "checks.h"
+#include "placed_text.h"
 #include "report.h"
 
 namespace checks {
@@ -324,42 +326,21 @@ const Read reads[] = {
     {" 1", invalid, 0, 0},
 };
 
-int length_of(const char* text) noexcept {
-    int n = 0;
-    while (text[n] != '\0') {
-        ++n;
-    }
-    return n;
-}
+bool same_amount(total a, total b) noexcept { return a.hundredths() == b.hundredths(); }
 
 void text_both_ways() noexcept {
     for (const Written& c : written) {
         const total t = amount(c.t);
-        const int length = length_of(c.text);
-        // A buffer one short writes nothing; one of the length fits.
-        for (int room = length - 1; room <= length; ++room) {
-            char buffer[intfloat::total_max_chars + 1] = {};
-            const std::to_chars_result r = to_chars(buffer, buffer + room, t);
-            bool right = room < length ? r.ptr == buffer + room &&
-                                             r.ec == std::errc::value_too_large && buffer[0] == 0
-                                       : r.ptr == buffer + length && r.ec == ok;
-            for (int i = 0; room == length && i < length; ++i) {
-                right = right && buffer[i] == c.text[i];
-            }
-            report::expect(right, c.text, room);
-        }
+        expect_written_at_every_offset(t, c.text);
+        const auto length = static_cast<int>(std::strlen(c.text));
         total back = amount(12345);
         const std::from_chars_result read = from_chars(c.text, c.text + length, back);
         report::expect(read.ec == ok && read.ptr == c.text + length && back == t,
                        "total text read back", c.t);
     }
     for (const Read& c : reads) {
-        const int length = length_of(c.text);
-        total t = amount(12345);
-        const std::from_chars_result r = from_chars(c.text, c.text + length, t);
-        const long long want = c.error == ok ? c.t : 12345;
-        report::expect(r.ec == c.error && r.ptr == c.text + c.length && t.hundredths() == want,
-                       c.text, r.ptr - c.text);
+        expect_read_at_every_offset(c.text, c.error, c.length, amount(c.t), amount(12345),
+                                    same_amount);
     }
 }
 
