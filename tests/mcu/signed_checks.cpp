@@ -149,6 +149,8 @@ const int numerators[] = {0, 1, -1, 3, -3, 825, -10000, 65537, INT_MAX, INT_MIN}
 
 const int denominators[] = {1, -1, 2, -3, 100, 10000, 65537, INT_MAX, INT_MIN};
 
+const int share_counts[] = {-1, 0, 1, 2, 3, 7, 100, INT_MAX};
+
 const int steps[] = {0, 1, 5, 100, 2500, 838860799, 1677721599};
 
 long long detail_of(int a, int b) noexcept {
@@ -189,6 +191,15 @@ void operations_against_model() noexcept {
             flag = ckd_div(r, v, n);
             expect_twin("signed div by an int against the model", v / n, flag, r,
                         model::signed_div(v.word(), n), detail);
+        }
+        for (const int fixed_count : share_counts) {
+            const int count = opaque(fixed_count);
+            const int indices[] = {-1, 0, 1, count / 2, count - 1, count};
+            for (const int index : indices) {
+                report::expect(
+                    share(v, count, index).word() == model::signed_share(v.word(), count, index),
+                    "signed share against the model", detail_of(count, index));
+            }
         }
         report::expect(intfloat::round(v) == model::signed_round(v.word()),
                        "signed round against the model", v.word());
