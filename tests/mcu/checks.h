@@ -23,6 +23,9 @@ void operations() noexcept;
 void money() noexcept;
 void text() noexcept;
 void round_trip() noexcept;
+void signed_values() noexcept;
+void totals() noexcept;
+void rates() noexcept;
 
 }  // namespace checks
 

@@ -1,6 +1,7 @@
 // The board program: every operation, the money arithmetic in every mode
-// and both text conversions, checked on the board against expected results
-// and against the 64-bit reference model. Ends with status 0 when every
+// and both text conversions of values, signed values and totals, and scale
+// by a rate, checked on the board against expected results and against the
+// 64-bit reference model. Ends with status 0 when every
 // check holds, 1 otherwise (startup.cpp passes main's status to QEMU).
 
 #include "checks.h"
@@ -11,5 +12,8 @@ int main() {
     checks::money();
     checks::text();
     checks::round_trip();
+    checks::signed_values();
+    checks::totals();
+    checks::rates();
     return report::finish();
 }

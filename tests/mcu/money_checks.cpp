@@ -34,6 +34,9 @@ int divv_of(int a, int b, int /*unused*/, mode m) noexcept { return intfloat_div
 int quantize_of(int a, int step, int /*unused*/, mode m) noexcept {
     return intfloat_quantize(a, step, m);
 }
+int percent_of(int a, int rate, int /*unused*/, mode m) noexcept {
+    return intfloat_percent(a, rate, m);
+}
 
 constexpr int minus_1_50 = word(16777214, 50);
 constexpr int minus_1_49 = word(16777214, 51);
@@ -117,6 +120,45 @@ const Case cases[] = {
      100,
      0,
      {word(2, 0), word(3, 0), word(3, 0), word(2, 0), word(2, 0), word(2, 0), word(3, 0)}},
+    {"percent 8.25 of 200.00",
+     percent_of,
+     word(200, 0),
+     word(8, 25),
+     0,
+     {word(16, 50), word(16, 50), word(16, 50), word(16, 50), word(16, 50), word(16, 50),
+      word(16, 50)}},
+    // 0.825.
+    {"percent 8.25 of 10.00",
+     percent_of,
+     word(10, 0),
+     word(8, 25),
+     0,
+     {word(0, 82), word(0, 83), word(0, 83), word(0, 82), word(0, 82), word(0, 82), word(0, 83)}},
+    // 0.035.
+    {"percent 50.00 of 0.07",
+     percent_of,
+     word(0, 7),
+     word(50, 0),
+     0,
+     {word(0, 3), word(0, 4), word(0, 4), word(0, 3), word(0, 4), word(0, 3), word(0, 4)}},
+};
+
+// quotient and remainder of two values, and their checked forms.
+struct Division {
+    int a;
+    int b;
+    int quotient;
+    int remainder;
+    bool flag;
+};
+
+const Division divisions[] = {
+    {word(17, 45), word(2, 0), 8, word(1, 45), false},
+    {word(16777215, 99), word(0, 1), 1677721599, 0, false},
+    {word(16777215, 99), word(16777215, 99), 1, 0, false},
+    {word(0, 99), word(1, 0), 0, word(0, 99), false},
+    {word(100, 0), word(0, 3), 3333, word(0, 1), false},
+    {word(1, 0), 0, 0, 0, true},
 };
 
 const int words[] = {
@@ -192,6 +234,20 @@ void money() noexcept {
     }
     for (const mode m : modes) {
         against_model(m);
+    }
+    for (const Division& c : divisions) {
+        const int a = opaque(c.a);
+        const int b = opaque(c.b);
+        int q = 1;
+        int r = 1;
+        const bool quotient_flag = intfloat_ckd_quotient(q, a, b);
+        const bool remainder_flag = intfloat_ckd_remainder(r, a, b);
+        report::expect(
+            intfloat_quotient(a, b) == c.quotient && q == c.quotient && quotient_flag == c.flag,
+            "quotient", a);
+        report::expect(
+            intfloat_remainder(a, b) == c.remainder && r == c.remainder && remainder_flag == c.flag,
+            "remainder", a);
     }
 }
 
