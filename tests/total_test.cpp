@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstddef>
@@ -428,10 +429,11 @@ TEST(TotalText, WritesBothEndsOfLongLong) {
         EXPECT_EQ(to_string(t(c.hundredths)), c.text);
         // One character short: nothing is written.
         buffer.fill('#');
-        const auto short_of =
-            to_chars(buffer.data(), buffer.data() + c.text.size() - 1, t(c.hundredths));
+        // Bounded by the buffer, so that g++ sees the end inside it.
+        char* const one_short = buffer.data() + std::min(c.text.size(), buffer.size()) - 1;
+        const auto short_of = to_chars(buffer.data(), one_short, t(c.hundredths));
         EXPECT_EQ(short_of.ec, std::errc::value_too_large);
-        EXPECT_EQ(short_of.ptr, buffer.data() + c.text.size() - 1);
+        EXPECT_EQ(short_of.ptr, one_short);
         EXPECT_EQ(std::string(buffer.data(), buffer.size()), std::string(buffer.size(), '#'));
     }
 }
