@@ -1028,6 +1028,8 @@ public:
 protected:
     int_type underflow() override {
         if (next_ == text_.size()) {
+            // The last character goes too: nothing is left to take back.
+            setg(nullptr, nullptr, nullptr);
             return traits_type::eof();
         }
         current_ = text_[next_++];
@@ -1057,6 +1059,32 @@ TEST(SignedStreams, ReportAMinusThatCannotBePutBack) {
     EXPECT_EQ(v, -12.34_sif);
     in_amounts >> v;
     EXPECT_EQ(v, -5_sif);
+}
+
+// A '-' that cannot go back leaves the stream past it, at the end of the
+// input when nothing followed, which eofbit says as for a number read there.
+TEST(SignedStreams, LeaveAMinusThatCannotBePutBackBehind) {
+    struct Case {
+        const char* text;
+        bool eof;
+        const char* rest;
+    };
+    const Case cases[] = {
+        {"-", true, ""}, {"-x", false, "x"}, {"- 1", false, " 1"}, {"--1", false, "-1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        no_putback_buffer buffer(c.text);
+        std::istream in(&buffer);
+        signed_value v = 1_sif;
+        in >> v;
+        EXPECT_TRUE(in.fail());
+        EXPECT_TRUE(in.bad());
+        EXPECT_EQ(in.eof(), c.eof);
+        EXPECT_EQ(v, 1_sif);
+        in.clear();
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+                  c.rest);
+    }
 }
 
 }  // namespace
