@@ -17,13 +17,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <system_error>
+#include <type_traits>
 
 #include "intfloat.h"
+#include "intfloat_rate.h"
+#include "intfloat_signed.h"
+#include "intfloat_total.h"
 #include "intfloat_value.h"
 #include "model.h"
+#include "wide_reference.h"
 
 namespace {
 
+using intfloat::rate;
+using intfloat::signed_value;
+using intfloat::total;
 using intfloat::value;
 
 struct Inputs {
@@ -69,6 +78,10 @@ Outcome checked_value(Checked check, Args... args) {
 
 value va(const Inputs& in) { return value::from_word(in.a); }
 value vb(const Inputs& in) { return value::from_word(in.b); }
+value vn(const Inputs& in) { return value::from_word(in.n); }
+signed_value sa(const Inputs& in) { return signed_value::from_word(in.a); }
+signed_value sb(const Inputs& in) { return signed_value::from_word(in.b); }
+signed_value sn(const Inputs& in) { return signed_value::from_word(in.n); }
 
 // A count of hundredths of 64 bits from the two plain integers.
 long long count_of(const Inputs& in) {
@@ -80,8 +93,89 @@ long long count_of(const Inputs& in) {
     return count;
 }
 
+// A count of 64 bits from the two words.
+long long words_count(const Inputs& in) {
+    return count_of({0, 0, in.a, in.b, in.mode, in.model_mode});
+}
+
+// The totals: ta from the words a and b, tb from the plain integers n and d.
+total ta(const Inputs& in) { return total::from_hundredths(words_count(in)); }
+total tb(const Inputs& in) { return total::from_hundredths(count_of(in)); }
+
+// The number a result stands for: a word, or a total's hundredths.
+long long number_of(int word) { return word; }
+long long number_of(long long count) { return count; }
+long long number_of(value v) { return v.word(); }
+long long number_of(signed_value v) { return v.word(); }
+long long number_of(total t) { return t.hundredths(); }
+
+// What a checked form finds in its result before it stores there.
+template <typename T>
+T filled() {
+    if constexpr (std::is_same_v<T, total>) {
+        return total::from_hundredths(0x5A5A5A5A5A5A5A5A);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return 0x5A5A5A5A;
+    } else {
+        return T::from_word(0x5A5A5A5A);
+    }
+}
+
+// Runs a checked form on a result of type T of its own.
+template <typename T, typename Checked, typename... Args>
+Outcome checked_as(Checked check, Args... args) {
+    T result = filled<T>();
+    const bool flag = check(result, args...);
+    return {number_of(result), flag};
+}
+
+Outcome of(const wide_reference::Wrapped& wrapped) { return {wrapped.count, wrapped.flag}; }
+
+// The rate of n and d as one count of billionths, taken into its range, made
+// by reading its text: "W.FFFFFFFFF".
+constexpr std::uint64_t rate_counts = 2147483648ULL * 1000000000ULL;
+
+std::uint64_t billionths_of(const Inputs& in) {
+    return static_cast<std::uint64_t>(count_of(in)) % rate_counts;
+}
+
+rate rate_of(const Inputs& in) {
+    const std::uint64_t billionths = billionths_of(in);
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%llu.%09llu",
+                                     static_cast<unsigned long long>(billionths / 1000000000),
+                                     static_cast<unsigned long long>(billionths % 1000000000));
+    rate r;
+    const auto read = from_chars(text, text + length, r);
+    if (read.ec != std::errc{} || read.ptr != text + length ||
+        static_cast<std::uint64_t>(r.billionths()) != billionths) {
+        (void)std::fprintf(stderr, "the rate %s does not read back\n", text);
+        std::abort();
+    }
+    return r;
+}
+
+// The model's signed word of any count: reduced first, so that no count
+// overflows it.
+int signed_word_of(long long count) { return model::signed_word(count % 1677721600); }
+
+// What a value adds to a total: its count, canonical.
+long long canonical_count(int word) { return model::hundredths(word) % 1677721600; }
+
+// A value's count as a value's word and flag: outside 0 .. 16777215.99 is
+// flagged.
+Outcome value_of_count(long long count) {
+    return {model::from_hundredths(count), count < 0 || count >= 1677721600};
+}
+
+// A signed amount's word and flag.
+Outcome signed_of_count(long long count) {
+    return {signed_word_of(count), count < -838860800 || count > 838860799};
+}
+
 // The comparisons of a and b as bits, from the operators or from a sign.
-int comparisons(value x, value y) {
+template <typename T>
+int comparisons(T x, T y) {
     return static_cast<int>(x == y) | static_cast<int>(x != y) << 1 | static_cast<int>(x < y) << 2 |
            static_cast<int>(x <= y) << 3 | static_cast<int>(x > y) << 4 |
            static_cast<int>(x >= y) << 5;
@@ -91,6 +185,52 @@ int comparisons(int order) {
     return static_cast<int>(order == 0) | static_cast<int>(order != 0) << 1 |
            static_cast<int>(order < 0) << 2 | static_cast<int>(order <= 0) << 3 |
            static_cast<int>(order > 0) << 4 | static_cast<int>(order >= 0) << 5;
+}
+
+// h(a) / h(b) and h(a) % h(b) of the model's counts; a b that means zero
+// has neither.
+model::Checked model_quotient(const Inputs& in) {
+    const int divisor = model::hundredths(in.b);
+    return divisor == 0 ? model::Checked{0, true}
+                        : model::Checked{model::hundredths(in.a) / divisor, false};
+}
+
+model::Checked model_remainder(const Inputs& in) {
+    const long long divisor = model::hundredths(in.b);
+    if (divisor == 0) {
+        return {0, true};
+    }
+    const long long rest = model::hundredths(in.a) % divisor;
+    return {model::from_hundredths(rest), rest >= 1677721600};
+}
+
+// The same on the signed amounts: truncated toward zero, the remainder with
+// the sign of a.
+model::Checked model_signed_quotient(const Inputs& in) {
+    const long long divisor = model::signed_amount(in.b);
+    return divisor == 0
+               ? model::Checked{0, true}
+               : model::Checked{static_cast<int>(model::signed_amount(in.a) / divisor), false};
+}
+
+model::Checked model_signed_remainder(const Inputs& in) {
+    const long long divisor = model::signed_amount(in.b);
+    return divisor == 0
+               ? model::Checked{0, true}
+               : model::Checked{signed_word_of(model::signed_amount(in.a) % divisor), false};
+}
+
+// The order of the totals of a and b and of n and d, from their counts.
+int total_order(const Inputs& in) {
+    const long long x = words_count(in);
+    const long long y = count_of(in);
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+// count scaled by the rate of n and d, rounded by the named mode; it fits a
+// long long for the count of every value and signed value.
+long long rate_scaled(long long count, const Inputs& in) {
+    return wide_reference::rate_scale(count, billionths_of(in), in.model_mode).count;
 }
 
 using I = const Inputs&;
@@ -281,6 +421,454 @@ constexpr Operation operations[] = {
                               va(in), vb(in), in.mode);
      },
      [](I in) { return of(model::ckd_quantize(in.a, model::hundredths(in.b), in.model_mode)); }},
+
+    // Percentages, quotients and remainders of values.
+    {"percent", [](I in) { return plain(intfloat_percent(in.a, in.b, in.mode)); },
+     [](I in) {
+         return plain(model::ckd_scale(in.a, model::hundredths(in.b), 10000, in.model_mode).result);
+     }},
+    {"quotient", [](I in) { return plain(intfloat_quotient(in.a, in.b)); },
+     [](I in) { return plain(model_quotient(in).result); }},
+    {"remainder", [](I in) { return plain(intfloat_remainder(in.a, in.b)); },
+     [](I in) { return plain(model_remainder(in).result); }},
+    {"ckd_percent", [](I in) { return checked(intfloat_ckd_percent, in.a, in.b, in.mode); },
+     [](I in) {
+         return of(model::ckd_scale(in.a, model::hundredths(in.b), 10000, in.model_mode));
+     }},
+    {"ckd_quotient", [](I in) { return checked(intfloat_ckd_quotient, in.a, in.b); },
+     [](I in) { return of(model_quotient(in)); }},
+    {"ckd_remainder", [](I in) { return checked(intfloat_ckd_remainder, in.a, in.b); },
+     [](I in) { return of(model_remainder(in)); }},
+    {"value percent", [](I in) { return plain(percent(va(in), vb(in), in.mode).word()); },
+     [](I in) {
+         return plain(model::ckd_scale(in.a, model::hundredths(in.b), 10000, in.model_mode).result);
+     }},
+    {"value quotient", [](I in) { return plain(quotient(va(in), vb(in))); },
+     [](I in) { return plain(model_quotient(in).result); }},
+    {"value remainder", [](I in) { return plain(remainder(va(in), vb(in)).word()); },
+     [](I in) { return plain(model_remainder(in).result); }},
+    {"value ckd_percent",
+     [](I in) {
+         return checked_as<value>([](value& r, value v, value p,
+                                     intfloat_rounding m) { return ckd_percent(r, v, p, m); },
+                                  va(in), vb(in), in.mode);
+     },
+     [](I in) {
+         return of(model::ckd_scale(in.a, model::hundredths(in.b), 10000, in.model_mode));
+     }},
+    {"value ckd_quotient",
+     [](I in) {
+         return checked_as<int>([](int& r, value a, value b) { return ckd_quotient(r, a, b); },
+                                va(in), vb(in));
+     },
+     [](I in) { return of(model_quotient(in)); }},
+    {"value ckd_remainder",
+     [](I in) {
+         return checked_as<value>([](value& r, value a, value b) { return ckd_remainder(r, a, b); },
+                                  va(in), vb(in));
+     },
+     [](I in) { return of(model_remainder(in)); }},
+
+    // intfloat::signed_value, against the model's signed reading.
+    {"signed from_whole", [](I in) { return plain(signed_value::from_whole(in.n).word()); },
+     [](I in) { return plain(model::signed_from_whole(in.n).result); }},
+    {"signed from_hundredths",
+     [](I in) { return plain(signed_value::from_hundredths(count_of(in)).word()); },
+     [](I in) { return plain(signed_word_of(count_of(in))); }},
+    {"signed hundredths()", [](I in) { return plain(sa(in).hundredths()); },
+     [](I in) { return plain(model::signed_amount(in.a)); }},
+    {"signed +", [](I in) { return plain((sa(in) + sb(in)).word()); },
+     [](I in) { return plain(model::signed_add(in.a, in.b).result); }},
+    {"signed -", [](I in) { return plain((sa(in) - sb(in)).word()); },
+     [](I in) { return plain(model::signed_sub(in.a, in.b).result); }},
+    {"signed +=",
+     [](I in) {
+         signed_value v = sa(in);
+         v += sb(in);
+         return plain(v.word());
+     },
+     [](I in) { return plain(model::signed_add(in.a, in.b).result); }},
+    {"signed -=",
+     [](I in) {
+         signed_value v = sa(in);
+         v -= sb(in);
+         return plain(v.word());
+     },
+     [](I in) { return plain(model::signed_sub(in.a, in.b).result); }},
+    {"signed unary -", [](I in) { return plain((-sa(in)).word()); },
+     [](I in) { return plain(model::signed_neg(in.a).result); }},
+    {"signed * int", [](I in) { return plain((sa(in) * in.n).word()); },
+     [](I in) { return plain(model::signed_mul(in.a, in.n).result); }},
+    {"int * signed", [](I in) { return plain((in.n * sa(in)).word()); },
+     [](I in) { return plain(model::signed_mul(in.a, in.n).result); }},
+    {"signed *=",
+     [](I in) {
+         signed_value v = sa(in);
+         v *= in.n;
+         return plain(v.word());
+     },
+     [](I in) { return plain(model::signed_mul(in.a, in.n).result); }},
+    {"signed / int", [](I in) { return plain((sa(in) / in.n).word()); },
+     [](I in) { return plain(model::signed_div(in.a, in.n).result); }},
+    {"signed /=",
+     [](I in) {
+         signed_value v = sa(in);
+         v /= in.n;
+         return plain(v.word());
+     },
+     [](I in) { return plain(model::signed_div(in.a, in.n).result); }},
+    {"signed cmp", [](I in) { return plain(cmp(sa(in), sb(in))); },
+     [](I in) { return plain(model::signed_cmp(in.a, in.b)); }},
+    {"signed == != < <= > >=", [](I in) { return plain(comparisons(sa(in), sb(in))); },
+     [](I in) { return plain(comparisons(model::signed_cmp(in.a, in.b))); }},
+    {"signed round", [](I in) { return plain(round(sa(in))); },
+     [](I in) { return plain(model::signed_round(in.a)); }},
+    {"signed abs", [](I in) { return plain(abs(sa(in)).word()); },
+     [](I in) { return plain(model::signed_abs(in.a)); }},
+    {"signed mul", [](I in) { return plain(mul(sa(in), sb(in), in.mode).word()); },
+     [](I in) { return plain(model::signed_mulv(in.a, in.b, in.model_mode).result); }},
+    {"signed div", [](I in) { return plain(div(sa(in), sb(in), in.mode).word()); },
+     [](I in) { return plain(model::signed_divv(in.a, in.b, in.model_mode).result); }},
+    {"signed scale", [](I in) { return plain(scale(sa(in), in.n, in.d, in.mode).word()); },
+     [](I in) { return plain(model::signed_scale(in.a, in.n, in.d, in.model_mode).result); }},
+    {"signed quantize", [](I in) { return plain(quantize(sa(in), vb(in), in.mode).word()); },
+     [](I in) {
+         return plain(model::signed_quantize(in.a, model::hundredths(in.b), in.model_mode).result);
+     }},
+    {"signed share", [](I in) { return plain(share(sa(in), in.n, in.d).word()); },
+     [](I in) { return plain(model::signed_share(in.a, in.n, in.d)); }},
+    {"signed percent by signed",
+     [](I in) { return plain(percent(sa(in), sb(in), in.mode).word()); },
+     [](I in) {
+         return plain(model::signed_scale(in.a, static_cast<int>(model::signed_amount(in.b)), 10000,
+                                          in.model_mode)
+                          .result);
+     }},
+    {"signed percent by value", [](I in) { return plain(percent(sa(in), vb(in), in.mode).word()); },
+     [](I in) {
+         return plain(
+             model::signed_scale(in.a, model::hundredths(in.b), 10000, in.model_mode).result);
+     }},
+    {"signed quotient", [](I in) { return plain(quotient(sa(in), sb(in))); },
+     [](I in) { return plain(model_signed_quotient(in).result); }},
+    {"signed remainder", [](I in) { return plain(remainder(sa(in), sb(in)).word()); },
+     [](I in) { return plain(model_signed_remainder(in).result); }},
+    {"to_signed", [](I in) { return plain(to_signed(va(in)).word()); },
+     [](I in) { return plain(in.a); }},
+    {"to_unsigned", [](I in) { return plain(to_unsigned(sa(in)).word()); },
+     [](I in) { return plain(in.a); }},
+
+    // signed_value's checked forms.
+    {"signed ckd_from_whole",
+     [](I in) {
+         return checked_as<signed_value>(
+             [](signed_value& r, int n) { return ckd_from_whole(r, n); }, in.n);
+     },
+     [](I in) { return of(model::signed_from_whole(in.n)); }},
+    {"signed ckd_add",
+     [](I in) {
+         return checked_as<signed_value>(
+             [](signed_value& r, signed_value a, signed_value b) { return ckd_add(r, a, b); },
+             sa(in), sb(in));
+     },
+     [](I in) { return of(model::signed_add(in.a, in.b)); }},
+    {"signed ckd_sub",
+     [](I in) {
+         return checked_as<signed_value>(
+             [](signed_value& r, signed_value a, signed_value b) { return ckd_sub(r, a, b); },
+             sa(in), sb(in));
+     },
+     [](I in) { return of(model::signed_sub(in.a, in.b)); }},
+    {"signed ckd_neg",
+     [](I in) {
+         return checked_as<signed_value>(
+             [](signed_value& r, signed_value a) { return ckd_neg(r, a); }, sa(in));
+     },
+     [](I in) { return of(model::signed_neg(in.a)); }},
+    {"signed ckd_mul by int",
+     [](I in) {
+         return checked_as<signed_value>(
+             [](signed_value& r, signed_value v, int n) { return ckd_mul(r, v, n); }, sa(in), in.n);
+     },
+     [](I in) { return of(model::signed_mul(in.a, in.n)); }},
+    {"signed ckd_div by int",
+     [](I in) {
+         return checked_as<signed_value>(
+             [](signed_value& r, signed_value v, int n) { return ckd_div(r, v, n); }, sa(in), in.n);
+     },
+     [](I in) { return of(model::signed_div(in.a, in.n)); }},
+    {"signed ckd_mul",
+     [](I in) {
+         return checked_as<signed_value>([](signed_value& r, signed_value a, signed_value b,
+                                            intfloat_rounding m) { return ckd_mul(r, a, b, m); },
+                                         sa(in), sb(in), in.mode);
+     },
+     [](I in) { return of(model::signed_mulv(in.a, in.b, in.model_mode)); }},
+    {"signed ckd_div",
+     [](I in) {
+         return checked_as<signed_value>([](signed_value& r, signed_value a, signed_value b,
+                                            intfloat_rounding m) { return ckd_div(r, a, b, m); },
+                                         sa(in), sb(in), in.mode);
+     },
+     [](I in) { return of(model::signed_divv(in.a, in.b, in.model_mode)); }},
+    {"signed ckd_scale",
+     [](I in) {
+         return checked_as<signed_value>(
+             [](signed_value& r, signed_value v, int n, int d, intfloat_rounding m) {
+                 return ckd_scale(r, v, n, d, m);
+             },
+             sa(in), in.n, in.d, in.mode);
+     },
+     [](I in) { return of(model::signed_scale(in.a, in.n, in.d, in.model_mode)); }},
+    {"signed ckd_quantize",
+     [](I in) {
+         return checked_as<signed_value>(
+             [](signed_value& r, signed_value v, value step, intfloat_rounding m) {
+                 return ckd_quantize(r, v, step, m);
+             },
+             sa(in), vb(in), in.mode);
+     },
+     [](I in) { return of(model::signed_quantize(in.a, model::hundredths(in.b), in.model_mode)); }},
+    {"signed ckd_percent by signed",
+     [](I in) {
+         return checked_as<signed_value>(
+             [](signed_value& r, signed_value v, signed_value p, intfloat_rounding m) {
+                 return ckd_percent(r, v, p, m);
+             },
+             sa(in), sb(in), in.mode);
+     },
+     [](I in) {
+         return of(model::signed_scale(in.a, static_cast<int>(model::signed_amount(in.b)), 10000,
+                                       in.model_mode));
+     }},
+    {"signed ckd_percent by value",
+     [](I in) {
+         return checked_as<signed_value>(
+             [](signed_value& r, signed_value v, value p, intfloat_rounding m) {
+                 return ckd_percent(r, v, p, m);
+             },
+             sa(in), vb(in), in.mode);
+     },
+     [](I in) {
+         return of(model::signed_scale(in.a, model::hundredths(in.b), 10000, in.model_mode));
+     }},
+    {"signed ckd_quotient",
+     [](I in) {
+         return checked_as<int>(
+             [](int& r, signed_value a, signed_value b) { return ckd_quotient(r, a, b); }, sa(in),
+             sb(in));
+     },
+     [](I in) { return of(model_signed_quotient(in)); }},
+    {"signed ckd_remainder",
+     [](I in) {
+         return checked_as<signed_value>(
+             [](signed_value& r, signed_value a, signed_value b) { return ckd_remainder(r, a, b); },
+             sa(in), sb(in));
+     },
+     [](I in) { return of(model_signed_remainder(in)); }},
+    {"ckd_to_signed",
+     [](I in) {
+         return checked_as<signed_value>(
+             [](signed_value& r, value v) { return ckd_to_signed(r, v); }, va(in));
+     },
+     [](I in) {
+         return Outcome{in.a, model::signed_amount(in.a) != model::hundredths(in.a)};
+     }},
+    {"ckd_to_unsigned",
+     [](I in) {
+         return checked_as<value>([](value& r, signed_value v) { return ckd_to_unsigned(r, v); },
+                                  sa(in));
+     },
+     [](I in) {
+         return Outcome{in.a, model::signed_amount(in.a) != model::hundredths(in.a)};
+     }},
+
+    // intfloat::total, against 128-bit arithmetic: ta from a and b, tb from
+    // n and d.
+    {"total from_hundredths", [](I in) { return plain(tb(in).hundredths()); },
+     [](I in) { return plain(count_of(in)); }},
+    {"total + total", [](I in) { return plain((ta(in) + tb(in)).hundredths()); },
+     [](I in) { return plain(wide_reference::sum(words_count(in), count_of(in)).count); }},
+    {"total - total", [](I in) { return plain((ta(in) - tb(in)).hundredths()); },
+     [](I in) { return plain(wide_reference::difference(words_count(in), count_of(in)).count); }},
+    {"total +=, -= total",
+     [](I in) {
+         total t = ta(in);
+         t += tb(in);
+         t -= tb(in);
+         t -= tb(in);
+         return plain(t.hundredths());
+     },
+     [](I in) { return plain(wide_reference::difference(words_count(in), count_of(in)).count); }},
+    {"total + value", [](I in) { return plain((ta(in) + vn(in)).hundredths()); },
+     [](I in) { return plain(wide_reference::sum(words_count(in), canonical_count(in.n)).count); }},
+    {"value + total", [](I in) { return plain((vn(in) + ta(in)).hundredths()); },
+     [](I in) { return plain(wide_reference::sum(words_count(in), canonical_count(in.n)).count); }},
+    {"total - value", [](I in) { return plain((ta(in) - vn(in)).hundredths()); },
+     [](I in) {
+         return plain(wide_reference::difference(words_count(in), canonical_count(in.n)).count);
+     }},
+    {"value - total", [](I in) { return plain((vn(in) - ta(in)).hundredths()); },
+     [](I in) {
+         return plain(wide_reference::difference(canonical_count(in.n), words_count(in)).count);
+     }},
+    {"total += value, -= signed",
+     [](I in) {
+         total t = ta(in);
+         t += vn(in);
+         t -= sn(in);
+         return plain(t.hundredths());
+     },
+     [](I in) {
+         const long long added = wide_reference::sum(words_count(in), canonical_count(in.n)).count;
+         return plain(wide_reference::difference(added, model::signed_amount(in.n)).count);
+     }},
+    {"total + signed", [](I in) { return plain((ta(in) + sn(in)).hundredths()); },
+     [](I in) {
+         return plain(wide_reference::sum(words_count(in), model::signed_amount(in.n)).count);
+     }},
+    {"signed + total", [](I in) { return plain((sn(in) + ta(in)).hundredths()); },
+     [](I in) {
+         return plain(wide_reference::sum(words_count(in), model::signed_amount(in.n)).count);
+     }},
+    {"total - signed", [](I in) { return plain((ta(in) - sn(in)).hundredths()); },
+     [](I in) {
+         return plain(
+             wide_reference::difference(words_count(in), model::signed_amount(in.n)).count);
+     }},
+    {"signed - total", [](I in) { return plain((sn(in) - ta(in)).hundredths()); },
+     [](I in) {
+         return plain(
+             wide_reference::difference(model::signed_amount(in.n), words_count(in)).count);
+     }},
+    {"total cmp", [](I in) { return plain(cmp(ta(in), tb(in))); },
+     [](I in) { return plain(total_order(in)); }},
+    {"total == != < <= > >=", [](I in) { return plain(comparisons(ta(in), tb(in))); },
+     [](I in) { return plain(comparisons(total_order(in))); }},
+    {"total scale", [](I in) { return plain(scale(ta(in), in.n, in.d, in.mode).hundredths()); },
+     [](I in) {
+         return plain(wide_reference::scale(words_count(in), in.n, in.d, in.model_mode).count);
+     }},
+    {"total percent by value",
+     [](I in) { return plain(percent(ta(in), vn(in), in.mode).hundredths()); },
+     [](I in) {
+         return plain(
+             wide_reference::scale(words_count(in), model::hundredths(in.n), 10000, in.model_mode)
+                 .count);
+     }},
+    {"total percent by signed",
+     [](I in) { return plain(percent(ta(in), sn(in), in.mode).hundredths()); },
+     [](I in) {
+         return plain(wide_reference::scale(words_count(in),
+                                            static_cast<int>(model::signed_amount(in.n)), 10000,
+                                            in.model_mode)
+                          .count);
+     }},
+    {"total quotient", [](I in) { return plain(quotient(ta(in), tb(in))); },
+     [](I in) { return plain(wide_reference::quotient(words_count(in), count_of(in)).count); }},
+    {"total remainder", [](I in) { return plain(remainder(ta(in), tb(in)).hundredths()); },
+     [](I in) { return plain(wide_reference::remainder(words_count(in), count_of(in)).count); }},
+
+    // total's checked forms.
+    {"total ckd_add",
+     [](I in) {
+         return checked_as<total>([](total& r, total a, total b) { return ckd_add(r, a, b); },
+                                  ta(in), tb(in));
+     },
+     [](I in) { return of(wide_reference::sum(words_count(in), count_of(in))); }},
+    {"total ckd_sub",
+     [](I in) {
+         return checked_as<total>([](total& r, total a, total b) { return ckd_sub(r, a, b); },
+                                  ta(in), tb(in));
+     },
+     [](I in) { return of(wide_reference::difference(words_count(in), count_of(in))); }},
+    {"total ckd_scale",
+     [](I in) {
+         return checked_as<total>([](total& r, total t, int n, int d,
+                                     intfloat_rounding m) { return ckd_scale(r, t, n, d, m); },
+                                  ta(in), in.n, in.d, in.mode);
+     },
+     [](I in) { return of(wide_reference::scale(words_count(in), in.n, in.d, in.model_mode)); }},
+    {"total ckd_percent by value",
+     [](I in) {
+         return checked_as<total>([](total& r, total t, value p,
+                                     intfloat_rounding m) { return ckd_percent(r, t, p, m); },
+                                  ta(in), vn(in), in.mode);
+     },
+     [](I in) {
+         return of(
+             wide_reference::scale(words_count(in), model::hundredths(in.n), 10000, in.model_mode));
+     }},
+    {"total ckd_percent by signed",
+     [](I in) {
+         return checked_as<total>([](total& r, total t, signed_value p,
+                                     intfloat_rounding m) { return ckd_percent(r, t, p, m); },
+                                  ta(in), sn(in), in.mode);
+     },
+     [](I in) {
+         return of(wide_reference::scale(
+             words_count(in), static_cast<int>(model::signed_amount(in.n)), 10000, in.model_mode));
+     }},
+    {"total ckd_quotient",
+     [](I in) {
+         return checked_as<long long>(
+             [](long long& r, total a, total b) { return ckd_quotient(r, a, b); }, ta(in), tb(in));
+     },
+     [](I in) { return of(wide_reference::quotient(words_count(in), count_of(in))); }},
+    {"total ckd_remainder",
+     [](I in) {
+         return checked_as<total>([](total& r, total a, total b) { return ckd_remainder(r, a, b); },
+                                  ta(in), tb(in));
+     },
+     [](I in) { return of(wide_reference::remainder(words_count(in), count_of(in))); }},
+    {"total ckd_to_value",
+     [](I in) {
+         return checked_as<value>([](value& r, total t) { return ckd_to_value(r, t); }, ta(in));
+     },
+     [](I in) { return value_of_count(words_count(in)); }},
+    {"total ckd_to_signed",
+     [](I in) {
+         return checked_as<signed_value>(
+             [](signed_value& r, total t) { return ckd_to_signed(r, t); }, ta(in));
+     },
+     [](I in) { return signed_of_count(words_count(in)); }},
+
+    // Scale by a rate, the rate from n and d, against exact 128-bit products.
+    {"value scale by rate", [](I in) { return plain(scale(va(in), rate_of(in), in.mode).word()); },
+     [](I in) { return plain(value_of_count(rate_scaled(model::hundredths(in.a), in)).result); }},
+    {"value ckd_scale by rate",
+     [](I in) {
+         return checked_as<value>(
+             [](value& r, value v, rate f, intfloat_rounding m) { return ckd_scale(r, v, f, m); },
+             va(in), rate_of(in), in.mode);
+     },
+     [](I in) { return value_of_count(rate_scaled(model::hundredths(in.a), in)); }},
+    {"signed scale by rate", [](I in) { return plain(scale(sa(in), rate_of(in), in.mode).word()); },
+     [](I in) {
+         return plain(signed_of_count(rate_scaled(model::signed_amount(in.a), in)).result);
+     }},
+    {"signed ckd_scale by rate",
+     [](I in) {
+         return checked_as<signed_value>([](signed_value& r, signed_value v, rate f,
+                                            intfloat_rounding m) { return ckd_scale(r, v, f, m); },
+                                         sa(in), rate_of(in), in.mode);
+     },
+     [](I in) { return signed_of_count(rate_scaled(model::signed_amount(in.a), in)); }},
+    {"total scale by rate",
+     [](I in) { return plain(scale(ta(in), rate_of(in), in.mode).hundredths()); },
+     [](I in) {
+         return plain(
+             wide_reference::rate_scale(words_count(in), billionths_of(in), in.model_mode).count);
+     }},
+    {"total ckd_scale by rate",
+     [](I in) {
+         return checked_as<total>(
+             [](total& r, total t, rate f, intfloat_rounding m) { return ckd_scale(r, t, f, m); },
+             ta(in), rate_of(in), in.mode);
+     },
+     [](I in) {
+         return of(wide_reference::rate_scale(words_count(in), billionths_of(in), in.model_mode));
+     }},
 };
 
 constexpr std::size_t operation_count = std::size(operations);

@@ -32,8 +32,12 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "intfloat.h"
+#include "intfloat_rate.h"
+#include "intfloat_signed.h"
+#include "intfloat_total.h"
 #include "intfloat_value.h"
 
 namespace {
@@ -223,49 +227,79 @@ private:
     char current_ = '\0';
 };
 
-// Reads a value from the stream and holds the outcome against from_chars
-// on the text after the whitespace the stream skips. A stream that cannot
-// take back a point read after the whole digits, where from_chars stops at
-// it, keeps what from_chars reads but sets badbit and stays past the point.
+// What a reader finds before it reads, and what it read as one number: a
+// word, or a total's hundredths.
+intfloat::rate rate_of(unsigned long long billionths);
+
+template <typename T>
+T untouched_of() {
+    if constexpr (std::is_same_v<T, intfloat::total>) {
+        return intfloat::total::from_hundredths(0x13579BDF2468ACE0);
+    } else if constexpr (std::is_same_v<T, intfloat::rate>) {
+        return rate_of(123456789012);
+    } else {
+        return T::from_word(untouched);
+    }
+}
+
+long long number_of(intfloat::value v) { return v.word(); }
+long long number_of(intfloat::signed_value v) { return v.word(); }
+long long number_of(intfloat::total t) { return t.hundredths(); }
+
+// Whether the type reads an optional '-' before the digits.
+template <typename T>
+constexpr bool takes_sign = !std::is_same_v<T, intfloat::value>;
+
+// Reads a T from the stream and holds the outcome against from_chars on
+// the text after the whitespace the stream skips. A stream that cannot take
+// back a point read after the whole digits, where from_chars stops at it,
+// keeps what from_chars reads but sets badbit and stays past the point; one
+// that cannot take back a '-' with no digit after it fails, sets badbit
+// and stays past the '-'.
+template <typename T>
 void check_stream(std::istream& in, std::string_view input, bool skip_whitespace, bool takes_back) {
     const std::size_t start = skipped(input, skip_whitespace);
-    int word = untouched;
-    const auto want = intfloat_from_chars(input.data() + start, input.data() + input.size(), word);
+    T read = untouched_of<T>();
+    const auto want = from_chars(input.data() + start, input.data() + input.size(), read);
     auto stop = static_cast<std::size_t>(want.ptr - input.data());
     // The point after the whole digits only: one after the decimals is
     // never taken.
     const bool point_lost = !takes_back && want.ec != std::errc::invalid_argument &&
                             stop < input.size() && input[stop] == '.' &&
                             input.substr(start, stop - start).find('.') == std::string_view::npos;
-    if (point_lost) {
+    const bool sign_lost = takes_sign<T> && !takes_back && want.ec == std::errc::invalid_argument &&
+                           start < input.size() && input[start] == '-';
+    if (point_lost || sign_lost) {
         ++stop;
     }
 
     if (!skip_whitespace) {
         in >> std::noskipws;
     }
-    const intfloat::value before = intfloat::value::from_word(untouched);
-    intfloat::value v = before;
+    const T before = untouched_of<T>();
+    T v = before;
     in >> v;
     // fail() says badbit too: failbit alone is read from the state.
     const bool failbit = (in.rdstate() & std::ios_base::failbit) != 0;
     require(failbit == (want.ec != std::errc{}), "failbit exactly when from_chars fails");
-    require(in.bad() == point_lost, "badbit exactly when a point read cannot go back");
+    require(in.bad() == (point_lost || sign_lost),
+            "badbit exactly when a point or a sign read cannot go back");
     require(in.eof() == (stop == input.size()), "eofbit exactly when the text ends the input");
-    require(v.word() == (want.ec == std::errc{} ? word : before.word()),
-            "the value from_chars reads, or untouched");
+    require(number_of(v) == number_of(want.ec == std::errc{} ? read : before),
+            "the number from_chars reads, or untouched");
     require(rest_of(in) == input.substr(stop), "the stream stops where from_chars does");
 }
 
+template <typename T>
 void check_streams(const char* data, std::size_t size) {
     const std::string input(data, size);
     for (const bool skip_whitespace : {true, false}) {
         std::istringstream string_stream(input);
-        check_stream(string_stream, input, skip_whitespace, true);
+        check_stream<T>(string_stream, input, skip_whitespace, true);
         for (const bool takes_back : {true, false}) {
             one_at_a_time buffer(input, takes_back);
             std::istream buffer_stream(&buffer);
-            check_stream(buffer_stream, input, skip_whitespace, takes_back);
+            check_stream<T>(buffer_stream, input, skip_whitespace, takes_back);
         }
     }
 }
@@ -283,13 +317,289 @@ void check_literal(const char* data, std::size_t size) {
     delete[] text;
 }
 
+// The grammar of from_chars, as strings: the digits matched, and where the
+// match ends. Leading zeros of the whole number are dropped; decimals holds
+// every digit after the point.
+struct Match {
+    bool found;
+    std::size_t consumed;
+    std::string whole;
+    std::string decimals;
+};
+
+Match match_number(std::string_view text) {
+    std::size_t end = 0;
+    while (end < text.size() && is_digit(text[end])) {
+        ++end;
+    }
+    if (end == 0) {
+        return {false, 0, {}, {}};
+    }
+    std::string whole(text.substr(0, end));
+    std::string decimals;
+    if (end + 1 < text.size() && text[end] == '.' && is_digit(text[end + 1])) {
+        std::size_t decimals_end = end + 1;
+        while (decimals_end < text.size() && is_digit(text[decimals_end])) {
+            ++decimals_end;
+        }
+        decimals = text.substr(end + 1, decimals_end - end - 1);
+        end = decimals_end;
+    }
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    return {true, end, whole, decimals};
+}
+
+// Whether the decimals past the first places are only zeros.
+bool exact_to(const std::string& decimals, std::size_t places) {
+    return decimals.size() <= places ||
+           decimals.find_first_not_of('0', places) == std::string::npos;
+}
+
+// The first places decimals, padded with zeros, as a number.
+unsigned long long decimals_of(std::string decimals, std::size_t places) {
+    decimals.resize(places, '0');
+    return std::stoull(decimals);
+}
+
+// A signed reading of the grammar: an optional '-', then the digits; the
+// count of hundredths the text means when it is in range and exact.
+struct SignedReading {
+    std::errc ec;
+    std::size_t consumed;
+    bool negative;
+    unsigned long long magnitude;  // hundredths
+};
+
+// The largest magnitudes, in hundredths, below zero and above it.
+struct Limits {
+    unsigned long long below;
+    unsigned long long above;
+};
+
+// -8388608.00 .. 8388607.99, and -92233720368547758.08 .. 92233720368547758.07.
+constexpr Limits signed_limits{838860800, 838860799};
+constexpr Limits total_limits{9223372036854775808ULL, 9223372036854775807ULL};
+
+SignedReading read_signed_by_grammar(std::string_view text, const Limits& limits) {
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::size_t sign = negative ? 1 : 0;
+    const Match match = match_number(text.substr(sign));
+    if (!match.found) {
+        return {std::errc::invalid_argument, 0, false, 0};
+    }
+    const std::size_t consumed = sign + match.consumed;
+    // Seventeen whole digits and two decimals fit in 64 bits; more are past
+    // every limit.
+    bool in_range = match.whole.size() <= 17 && exact_to(match.decimals, 2);
+    unsigned long long magnitude = 0;
+    if (in_range) {
+        magnitude = std::stoull(match.whole) * 100 + decimals_of(match.decimals, 2);
+        in_range = magnitude <= (negative ? limits.below : limits.above);
+    }
+    if (!in_range) {
+        return {std::errc::result_out_of_range, consumed, negative, 0};
+    }
+    return {std::errc{}, consumed, negative, magnitude};
+}
+
+template <typename T>
+void check_signed_type_reading(const char* data, std::size_t size, const Limits& limits,
+                               long long (*amount_of)(T)) {
+    // A heap copy of exactly the input, so a read past last is caught.
+    char* const text = new char[size == 0 ? 1 : size];
+    std::memcpy(text, data, size);
+    const SignedReading want = read_signed_by_grammar({text, size}, limits);
+    T v = untouched_of<T>();
+    const auto got = from_chars(text, text + size, v);
+    require(got.ec == want.ec, "a signed reading's errc agrees with the grammar");
+    require(static_cast<std::size_t>(got.ptr - text) == want.consumed,
+            "a signed reading's ptr ends the match");
+    if (got.ec == std::errc{}) {
+        // In unsigned arithmetic: the magnitude below zero reaches 2^63.
+        const auto amount =
+            static_cast<long long>(want.negative ? 0 - want.magnitude : want.magnitude);
+        require(amount_of(v) == amount, "a signed reading gives the amount of the text");
+    } else {
+        require(number_of(v) == number_of(untouched_of<T>()), "untouched on error");
+    }
+    delete[] text;
+}
+
+long long signed_amount(intfloat::signed_value v) {
+    // The word must be canonical, so its fields say the amount.
+    const auto bits = static_cast<std::uint32_t>(v.word());
+    require((bits & 0xFFU) <= 99, "a signed reading is canonical");
+    const long long integer = bits >> 8;
+    return (integer >= 0x800000 ? integer - 0x1000000 : integer) * 100 + (bits & 0xFFU);
+}
+
+long long total_amount(intfloat::total t) { return t.hundredths(); }
+
+void check_signed_reading(const char* data, std::size_t size) {
+    check_signed_type_reading<intfloat::signed_value>(data, size, signed_limits, signed_amount);
+}
+
+void check_total_reading(const char* data, std::size_t size) {
+    check_signed_type_reading<intfloat::total>(data, size, total_limits, total_amount);
+}
+
+// A rate's reading of the grammar: up to nine decimals, a whole part up to
+// 2147483647, as a count of billionths.
+struct RateReading {
+    std::errc ec;
+    std::size_t consumed;
+    unsigned long long billionths;
+};
+
+RateReading read_rate_by_grammar(std::string_view text) {
+    const Match match = match_number(text);
+    if (!match.found) {
+        return {std::errc::invalid_argument, 0, 0};
+    }
+    const bool in_range = match.whole.size() <= 10 && std::stoull(match.whole) <= 2147483647 &&
+                          exact_to(match.decimals, 9);
+    if (!in_range) {
+        return {std::errc::result_out_of_range, match.consumed, 0};
+    }
+    return {std::errc{}, match.consumed,
+            std::stoull(match.whole) * 1000000000 + decimals_of(match.decimals, 9)};
+}
+
+// Billionths in one, and the count of every rate.
+constexpr unsigned long long billion = 1000000000;
+constexpr unsigned long long rate_counts = 2147483648ULL * billion;
+
+// The rate of a count of billionths below rate_counts, made by reading its
+// text with every decimal: "W.FFFFFFFFF".
+intfloat::rate rate_of(unsigned long long billionths) {
+    char text[32];
+    const int length =
+        std::snprintf(text, sizeof text, "%llu.%09llu", billionths / billion, billionths % billion);
+    intfloat::rate r;
+    const auto read = from_chars(text, text + length, r);
+    require(read.ec == std::errc{} && read.ptr == text + length &&
+                static_cast<unsigned long long>(r.billionths()) == billionths,
+            "a rate's full text reads as its billionths");
+    return r;
+}
+
+void check_rate_reading(const char* data, std::size_t size) {
+    char* const text = new char[size == 0 ? 1 : size];
+    std::memcpy(text, data, size);
+    const RateReading want = read_rate_by_grammar({text, size});
+    const auto before = untouched_of<intfloat::rate>();
+    intfloat::rate r = before;
+    const auto got = from_chars(text, text + size, r);
+    require(got.ec == want.ec, "a rate's errc agrees with the grammar");
+    require(static_cast<std::size_t>(got.ptr - text) == want.consumed,
+            "a rate's ptr ends the match");
+    require(r == (got.ec == std::errc{} ? rate_of(want.billionths) : before),
+            "a rate reads as the text's billionths, or is untouched");
+    delete[] text;
+}
+
+// Writes v with to_chars into a heap buffer of exactly capacity characters,
+// so that a store past last is caught, and holds it against the expected
+// text; a text that fits must read back, through from_chars, as v.
+template <typename T>
+void check_written(T v, const std::string& expected, std::size_t capacity) {
+    char* const buffer = new char[capacity == 0 ? 1 : capacity];
+    std::memset(buffer, '#', capacity);
+    const auto result = to_chars(buffer, buffer + capacity, v);
+    if (capacity < expected.size()) {
+        require(result.ec == std::errc::value_too_large && result.ptr == buffer + capacity,
+                "a short buffer gives value_too_large at last");
+        require(std::string_view(buffer, capacity).find_first_not_of('#') == std::string_view::npos,
+                "a short buffer is left as it was");
+    } else {
+        require(result.ec == std::errc{}, "the text fits");
+        require(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)) == expected,
+                "the text is the expected one");
+        T back = untouched_of<T>();
+        const auto read = from_chars(buffer, result.ptr, back);
+        require(read.ec == std::errc{} && read.ptr == result.ptr, "the whole text reads back");
+        require(back == v, "it reads back as the same amount");
+    }
+    delete[] buffer;
+}
+
+std::uint64_t bytes_of(const std::uint8_t* data, std::size_t count) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, data, count);
+    return bits;
+}
+
+// The text of a signed magnitude of hundredths: "-12.50", "0.00".
+std::string amount_text(bool negative, unsigned long long magnitude) {
+    char text[32];
+    (void)std::snprintf(text, sizeof text, "%s%llu.%02llu", negative ? "-" : "", magnitude / 100,
+                        magnitude % 100);
+    return text;
+}
+
+void check_signed_writing(const std::uint8_t* data, std::size_t size) {
+    if (size < 4) {
+        return;
+    }
+    const auto bits = static_cast<std::uint32_t>(bytes_of(data, 4));
+    // The word's count modulo 100 * 2^24, its upper half below zero.
+    const long long count = (std::int64_t{bits >> 8} * 100 + (bits & 0xFFU)) % 1677721600;
+    const long long amount = count >= 838860800 ? count - 1677721600 : count;
+    const std::size_t capacity = size > 4 ? data[4] % (intfloat_max_chars + 1) : intfloat_max_chars;
+    const auto magnitude = static_cast<unsigned long long>(amount < 0 ? -amount : amount);
+    check_written(intfloat::signed_value::from_word(static_cast<int>(bits)),
+                  amount_text(amount < 0, magnitude), capacity);
+}
+
+void check_total_writing(const std::uint8_t* data, std::size_t size) {
+    if (size < 8) {
+        return;
+    }
+    const std::uint64_t bits = bytes_of(data, 8);
+    const auto count = static_cast<long long>(bits);
+    const std::size_t capacity =
+        size > 8 ? data[8] % (intfloat::total_max_chars + 1) : intfloat::total_max_chars;
+    const std::uint64_t magnitude = count < 0 ? 0 - bits : bits;
+    check_written(intfloat::total::from_hundredths(count), amount_text(count < 0, magnitude),
+                  capacity);
+}
+
+void check_rate_writing(const std::uint8_t* data, std::size_t size) {
+    if (size < 8) {
+        return;
+    }
+    const std::uint64_t billionths = bytes_of(data, 8) % rate_counts;
+    // The shortest exact text: the decimals without trailing zeros, and no
+    // point for a whole factor.
+    std::string expected = std::to_string(billionths / billion);
+    if (billionths % billion != 0) {
+        char decimals[16];
+        (void)std::snprintf(decimals, sizeof decimals, "%09llu",
+                            static_cast<unsigned long long>(billionths % billion));
+        std::string fraction(decimals);
+        fraction.erase(fraction.find_last_not_of('0') + 1);
+        expected += "." + fraction;
+    }
+    const std::size_t capacity =
+        size > 8 ? data[8] % (intfloat::rate_max_chars + 1) : intfloat::rate_max_chars;
+    check_written(rate_of(billionths), expected, capacity);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto* const text = reinterpret_cast<const char*>(data);
     check_reading(text, size);
     check_writing(data, size);
-    check_streams(text, size);
+    check_streams<intfloat::value>(text, size);
     check_literal(text, size);
+    check_signed_reading(text, size);
+    check_total_reading(text, size);
+    check_rate_reading(text, size);
+    check_signed_writing(data, size);
+    check_total_writing(data, size);
+    check_rate_writing(data, size);
+    check_streams<intfloat::signed_value>(text, size);
+    check_streams<intfloat::total>(text, size);
     return 0;
 }

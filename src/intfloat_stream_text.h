@@ -63,11 +63,15 @@ public:
     // digit after it is no part of the text and goes back.
     void read_signed() {
         if (traits::eq_int_type(buffer_.sgetc(), traits::to_int_type('-'))) {
-            if (digit(buffer_.snextc())) {
+            const int_type next = buffer_.snextc();
+            if (digit(next)) {
                 text_[0] = '-';
                 sign_ = 1;
             } else if (traits::eq_int_type(buffer_.sungetc(), traits::eof())) {
+                // The stream stays past the '-', at the end of the input
+                // when nothing followed it.
                 lost_point_ = true;
+                at_end_ = traits::eq_int_type(next, traits::eof());
                 return;
             } else {
                 return;

@@ -1008,4 +1008,30 @@ TEST(SignedStreams, ReportAMinusThatCannotBePutBack) {
     EXPECT_EQ(v, -5_sif);
 }
 
+// A '-' that cannot go back leaves the stream past it, at the end of the
+// input when nothing followed, which eofbit says as for a number read there.
+TEST(SignedStreams, LeaveAMinusThatCannotBePutBackBehind) {
+    struct Case {
+        const char* text;
+        bool eof;
+        const char* rest;
+    };
+    const Case cases[] = {
+        {"-", true, ""}, {"-x", false, "x"}, {"- 1", false, " 1"}, {"--1", false, "-1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        no_putback_buffer buffer(c.text);
+        std::istream in(&buffer);
+        signed_value v = 1_sif;
+        in >> v;
+        EXPECT_TRUE(in.fail());
+        EXPECT_TRUE(in.bad());
+        EXPECT_EQ(in.eof(), c.eof);
+        EXPECT_EQ(v, 1_sif);
+        in.clear();
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+                  c.rest);
+    }
+}
+
 }  // namespace

@@ -17,6 +17,8 @@ public:
 protected:
     int_type underflow() override {
         if (next_ == text_.size()) {
+            // The last character goes too: nothing is left to take back.
+            setg(nullptr, nullptr, nullptr);
             return traits_type::eof();
         }
         current_ = text_[next_++];
