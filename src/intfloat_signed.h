@@ -164,42 +164,33 @@ constexpr int signed_quotient(int word, int divisor) noexcept {
     return signed_hundredths(word) / divisor;
 }
 
+// n / d rounded by mode, for any n with |n| < 2^62 and any d other than 0,
+// as round_ratio rounds it.
+constexpr signed_count signed_ratio(long long n, long long d, intfloat_rounding mode) noexcept {
+    using intfloat_detail::magnitude;
+    return signed_rounded(magnitude(n), magnitude(d),
+                          0U - static_cast<unsigned>((n < 0) != (d < 0)), mode);
+}
+
 // The exact results of the money functions on amounts, rounded once by mode,
 // before the reduction into the range. Each magnitude stays below 2^62:
 // |a * b| <= 838860800^2, |100 * a| < 2^37, |a * n| <= 838860800 * 2^31.
 constexpr signed_count signed_mul_count(int a, int b, intfloat_rounding mode) noexcept {
-    using intfloat_detail::count_bits;
-    const int amount_a = signed_hundredths(a);
-    const int amount_b = signed_hundredths(b);
-    const auto sign_a = sign_mask(amount_a);
-    const auto sign_b = sign_mask(amount_b);
-    return signed_rounded(
-        static_cast<count_bits>(magnitude_of(amount_a, sign_a)) * magnitude_of(amount_b, sign_b),
-        100, sign_a ^ sign_b, mode);
+    return signed_ratio(static_cast<long long>(signed_hundredths(a)) * signed_hundredths(b), 100,
+                        mode);
 }
 
 // b must not mean zero.
 constexpr signed_count signed_div_count(int a, int b, intfloat_rounding mode) noexcept {
-    using intfloat_detail::count_bits;
-    const int amount_a = signed_hundredths(a);
-    const int amount_b = signed_hundredths(b);
-    const auto sign_a = sign_mask(amount_a);
-    const auto sign_b = sign_mask(amount_b);
-    return signed_rounded(static_cast<count_bits>(magnitude_of(amount_a, sign_a)) * 100,
-                          magnitude_of(amount_b, sign_b), sign_a ^ sign_b, mode);
+    return signed_ratio(static_cast<long long>(signed_hundredths(a)) * 100, signed_hundredths(b),
+                        mode);
 }
 
 // denominator must not be 0.
 constexpr signed_count signed_scale_count(int word, int numerator, int denominator,
                                           intfloat_rounding mode) noexcept {
-    using intfloat_detail::count_bits;
-    const int amount = signed_hundredths(word);
-    const auto sign = sign_mask(amount);
-    const auto sign_n = sign_mask(numerator);
-    const auto sign_d = sign_mask(denominator);
-    return signed_rounded(
-        static_cast<count_bits>(magnitude_of(amount, sign)) * magnitude_of(numerator, sign_n),
-        magnitude_of(denominator, sign_d), sign ^ sign_n ^ sign_d, mode);
+    return signed_ratio(static_cast<long long>(signed_hundredths(word)) * numerator, denominator,
+                        mode);
 }
 
 // step must be 1 or more; the magnitude is at most |amount| + step < 2^32.
