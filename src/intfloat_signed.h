@@ -123,6 +123,30 @@ constexpr int signed_word(signed_count c) noexcept {
     return from_hundredths((reduced ^ c.negative) - c.negative + (hundredths_modulus & c.negative));
 }
 
+// The word that holds, as a value, the magnitude of the amount of a
+// canonical word (fraction 0 .. 99) whose sign mask is negative: the word
+// itself from 0 up; below zero the amount is -(1677721600 - count), which
+// the word -word - 156 holds: integer 2^24 - 1 - i and fraction 100 - f (a
+// fraction of 100 where f is 0, which counts as its hundredths).
+constexpr intfloat_detail::word_bits magnitude_word(intfloat_detail::word_bits word,
+                                                    intfloat_detail::word_bits negative) noexcept {
+    return (word ^ negative) + (negative & (0U - 155U));
+}
+
+// The amount of a word as its magnitude and sign mask. A canonical word,
+// what every operation gives, is read by its top bit and magnitude_word,
+// a shorter chain than the count read as an amount and negated.
+constexpr signed_count signed_magnitude(int word) noexcept {
+    using namespace intfloat_detail;
+    if (fraction_field(word) <= 99) {
+        const word_bits negative = 0U - (bits(word) >> 31);
+        return {bits(hundredths(to_int(magnitude_word(bits(word), negative)))), negative};
+    }
+    const int amount = signed_hundredths(word);
+    const word_bits negative = sign_mask(amount);
+    return {magnitude_of(amount, negative), negative};
+}
+
 // n / d rounded by mode, for the magnitudes n and d of a result whose sign
 // mask is negative.
 constexpr signed_count signed_rounded(intfloat_detail::count_bits n, intfloat_detail::count_bits d,
@@ -189,18 +213,20 @@ constexpr signed_count signed_div_count(int a, int b, intfloat_rounding mode) no
 // denominator must not be 0.
 constexpr signed_count signed_scale_count(int word, int numerator, int denominator,
                                           intfloat_rounding mode) noexcept {
-    return signed_ratio(static_cast<long long>(signed_hundredths(word)) * numerator, denominator,
-                        mode);
+    const signed_count x = signed_magnitude(word);
+    const auto sign_n = sign_mask(numerator);
+    const auto sign_d = sign_mask(denominator);
+    return signed_rounded(x.magnitude * magnitude_of(numerator, sign_n),
+                          magnitude_of(denominator, sign_d), x.negative ^ sign_n ^ sign_d, mode);
 }
 
 // step must be 1 or more; the magnitude is at most |amount| + step < 2^32.
 constexpr signed_count signed_quantize_count(int word, int step, intfloat_rounding mode) noexcept {
     using intfloat_detail::count_bits;
-    const int amount = signed_hundredths(word);
-    const auto sign = sign_mask(amount);
+    const signed_count amount = signed_magnitude(word);
     const auto steps = static_cast<count_bits>(step);
-    const signed_count whole_steps = signed_rounded(magnitude_of(amount, sign), steps, sign, mode);
-    return {whole_steps.magnitude * steps, sign};
+    const signed_count whole_steps = signed_rounded(amount.magnitude, steps, amount.negative, mode);
+    return {whole_steps.magnitude * steps, amount.negative};
 }
 
 // The index-th of count shares of the amount, for 0 <= index < count: the
@@ -561,16 +587,13 @@ inline std::to_chars_result to_chars(char* first, char* last, signed_value v) no
     using namespace intfloat_detail;
     const word_bits word = bits(v.word());
     // What nearly every call takes: room for every text, and a canonical
-    // word. Below 2^31 it holds its amount as a value. Above, it means
-    // -(1677721600 - count), and the word -word - 156 holds that magnitude
-    // as a value: integer 2^24 - 1 - i and fraction 100 - f, which
-    // intfloat_to_chars carries when f is 0. The sign is taken as a mask,
-    // with no branch: amounts of either sign in any order cost the same. A
-    // '-' goes first, and the digits go after it or, for an amount not below
-    // zero, over it.
+    // word, whose magnitude_word intfloat_to_chars writes (carrying a
+    // fraction of 100). The sign is taken as a mask, with no branch: amounts
+    // of either sign in any order cost the same. A '-' goes first, and the
+    // digits go after it or, for an amount not below zero, over it.
     if (last - first >= intfloat_max_chars && (word & 0xFFU) <= 99) {
         const word_bits negative = 0U - (word >> 31);
-        const word_bits magnitude = (word ^ negative) + (negative & (0U - 155U));
+        const word_bits magnitude = detail::magnitude_word(word, negative);
         *first = '-';
         return intfloat_to_chars(first + (negative & 1U), last, to_int(magnitude));
     }
