@@ -199,9 +199,12 @@ constexpr signed_count signed_ratio(long long n, long long d, intfloat_rounding 
 // The exact results of the money functions on amounts, rounded once by mode,
 // before the reduction into the range. Each magnitude stays below 2^62:
 // |a * b| <= 838860800^2, |100 * a| < 2^37, |a * n| <= 838860800 * 2^31.
-constexpr signed_count signed_mul_count(int a, int b, intfloat_rounding mode) noexcept {
-    return signed_ratio(static_cast<long long>(signed_hundredths(a)) * signed_hundredths(b), 100,
-                        mode);
+// The product is rounded as a signed count, with round_ratio, and packed by
+// the range test of signed_word: measured against the magnitude and mask
+// forms of the others, this one was the fastest for mul.
+constexpr long long signed_mul_count(int a, int b, intfloat_rounding mode) noexcept {
+    return intfloat_detail::round_ratio(
+        static_cast<long long>(signed_hundredths(a)) * signed_hundredths(b), 100, mode);
 }
 
 // b must not mean zero.
@@ -492,9 +495,9 @@ constexpr bool ckd_div(signed_value& result, signed_value v, int divisor) noexce
 }
 constexpr bool ckd_mul(signed_value& result, signed_value a, signed_value b,
                        rounding mode) noexcept {
-    const detail::signed_count count = detail::signed_mul_count(a.word(), b.word(), mode);
+    const long long count = detail::signed_mul_count(a.word(), b.word(), mode);
     result = signed_value::from_word(detail::signed_word(count));
-    return !detail::is_signed_amount(detail::amount_of(count));
+    return !detail::is_signed_amount(count);
 }
 constexpr bool ckd_div(signed_value& result, signed_value a, signed_value b,
                        rounding mode) noexcept {
