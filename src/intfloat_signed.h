@@ -79,15 +79,89 @@ constexpr int signed_word(long long amount) noexcept {
     return intfloat_from_hundredths(amount);
 }
 
-// The word of minus the amount of a canonical word (fraction 0 .. 99), by
-// its fields and without a division: the fraction f becomes 100 - f,
-// borrowing a unit from the negated integer field, unless it is 0. The
-// shift keeps the integer modulo 2^24: -(-8388608.00) is itself.
+// All ones for an amount below zero, else 0: the sign as a mask, so that
+// amounts of either sign in any order cost the same, with no branch to
+// mispredict.
+constexpr intfloat_detail::word_bits sign_mask(int amount) noexcept {
+    return 0U - (intfloat_detail::bits(amount) >> 31);
+}
+
+// |x|, given x's sign mask; |INT_MIN| is 2^31, as a word.
+constexpr intfloat_detail::word_bits magnitude_of(int x, intfloat_detail::word_bits mask) noexcept {
+    return (intfloat_detail::bits(x) ^ mask) - mask;
+}
+
+// The canonical word of an amount within one modulus of zero, as a quotient
+// of an amount is: the modulus is added to a negative amount by its mask.
+constexpr int signed_word_near(int amount) noexcept {
+    using namespace intfloat_detail;
+    return from_hundredths(bits(amount) + (hundredths_modulus & sign_mask(amount)));
+}
+
+// An exact result of hundredths as its magnitude and its sign mask: the
+// money functions round the magnitude, as intfloat_rounding's modes are
+// defined by magnitude and sign, and put the sign back when packing.
+struct signed_count {
+    intfloat_detail::count_bits magnitude;  // below 2^62
+    intfloat_detail::word_bits negative;    // the sign mask
+};
+
+// The amount of a result, for the checked forms.
+constexpr long long amount_of(signed_count c) noexcept {
+    const auto magnitude = static_cast<long long>(c.magnitude);
+    return c.negative != 0 ? -magnitude : magnitude;
+}
+
+// The canonical word of a result taken modulo 1677721600: the magnitude is
+// reduced first, paid only where it is out of range, then negated modulo
+// the modulus by the mask: a magnitude r below zero is the count
+// modulus - r, and a magnitude of 0 the count modulus, the word 0.
+constexpr int signed_word(signed_count c) noexcept {
+    using namespace intfloat_detail;
+    const auto reduced = static_cast<word_bits>(
+        c.magnitude < hundredths_modulus ? c.magnitude : c.magnitude % hundredths_modulus);
+    return from_hundredths((reduced ^ c.negative) - c.negative + (hundredths_modulus & c.negative));
+}
+
+// The word that holds, as a value, the magnitude of the amount of a
+// canonical word (fraction 0 .. 99) whose sign mask is negative: the word
+// itself from 0 up; below zero the amount is -(1677721600 - count), which
+// the word -word - 156 holds: integer 2^24 - 1 - i and fraction 100 - f (a
+// fraction of 100 where f is 0, which counts as its hundredths).
+constexpr intfloat_detail::word_bits magnitude_word(intfloat_detail::word_bits word,
+                                                    intfloat_detail::word_bits negative) noexcept {
+    return (word ^ negative) + (negative & (0U - 155U));
+}
+
+// The amount of a word as its magnitude and sign mask. A canonical word,
+// what every operation gives, is read by its top bit and magnitude_word,
+// a shorter chain than the count read as an amount and negated.
+constexpr signed_count signed_magnitude(int word) noexcept {
+    using namespace intfloat_detail;
+    if (fraction_field(word) <= 99) {
+        const word_bits negative = 0U - (bits(word) >> 31);
+        return {bits(hundredths(to_int(magnitude_word(bits(word), negative)))), negative};
+    }
+    const int amount = signed_hundredths(word);
+    const word_bits negative = sign_mask(amount);
+    return {magnitude_of(amount, negative), negative};
+}
+
+// n / d rounded by mode, for the magnitudes n and d of a result whose sign
+// mask is negative.
+constexpr signed_count signed_rounded(intfloat_detail::count_bits n, intfloat_detail::count_bits d,
+                                      intfloat_detail::word_bits negative,
+                                      intfloat_rounding mode) noexcept {
+    return {intfloat_detail::round_quotient(n, d, mode, negative != 0), negative};
+}
+
+// The word of minus the amount of a canonical word (fraction 0 .. 99),
+// without a division: -(100 i + f) is 100 (-i - 1) + (100 - f) for a
+// fraction f other than 0, which in the word's bits is -word - 156, and
+// 100 (-i), the word -word, for f = 0. The integer field wraps modulo 2^24:
+// -(-8388608.00) is itself.
 constexpr intfloat_detail::word_bits negate_canonical(intfloat_detail::word_bits bits) noexcept {
-    using intfloat_detail::word_bits;
-    const word_bits fraction = bits & 0xFFU;
-    const word_bits borrow = fraction != 0 ? 1U : 0U;
-    return ((0U - (bits >> 8) - borrow) << 8) | ((100U - fraction) & (0U - borrow));
+    return 0U - bits - ((bits & 0xFFU) != 0 ? 156U : 0U);
 }
 
 // The exact product of a word's amount and factor, as a word: the count h of
@@ -114,30 +188,48 @@ constexpr int signed_quotient(int word, int divisor) noexcept {
     return signed_hundredths(word) / divisor;
 }
 
+// n / d rounded by mode, for any n with |n| < 2^62 and any d other than 0,
+// as round_ratio rounds it.
+constexpr signed_count signed_ratio(long long n, long long d, intfloat_rounding mode) noexcept {
+    using intfloat_detail::magnitude;
+    return signed_rounded(magnitude(n), magnitude(d),
+                          0U - static_cast<unsigned>((n < 0) != (d < 0)), mode);
+}
+
 // The exact results of the money functions on amounts, rounded once by mode,
-// before the reduction into the range. Each intermediate stays below 2^62:
+// before the reduction into the range. Each magnitude stays below 2^62:
 // |a * b| <= 838860800^2, |100 * a| < 2^37, |a * n| <= 838860800 * 2^31.
+// The product is rounded as a signed count, with round_ratio, and packed by
+// the range test of signed_word: measured against the magnitude and mask
+// forms of the others, this one was the fastest for mul.
 constexpr long long signed_mul_count(int a, int b, intfloat_rounding mode) noexcept {
     return intfloat_detail::round_ratio(
         static_cast<long long>(signed_hundredths(a)) * signed_hundredths(b), 100, mode);
 }
 
 // b must not mean zero.
-constexpr long long signed_div_count(int a, int b, intfloat_rounding mode) noexcept {
-    return intfloat_detail::round_ratio(static_cast<long long>(signed_hundredths(a)) * 100,
-                                        signed_hundredths(b), mode);
+constexpr signed_count signed_div_count(int a, int b, intfloat_rounding mode) noexcept {
+    return signed_ratio(static_cast<long long>(signed_hundredths(a)) * 100, signed_hundredths(b),
+                        mode);
 }
 
 // denominator must not be 0.
-constexpr long long signed_scale_count(int word, int numerator, int denominator,
-                                       intfloat_rounding mode) noexcept {
-    return intfloat_detail::round_ratio(static_cast<long long>(signed_hundredths(word)) * numerator,
-                                        denominator, mode);
+constexpr signed_count signed_scale_count(int word, int numerator, int denominator,
+                                          intfloat_rounding mode) noexcept {
+    const signed_count x = signed_magnitude(word);
+    const auto sign_n = sign_mask(numerator);
+    const auto sign_d = sign_mask(denominator);
+    return signed_rounded(x.magnitude * magnitude_of(numerator, sign_n),
+                          magnitude_of(denominator, sign_d), x.negative ^ sign_n ^ sign_d, mode);
 }
 
-// step must be 1 or more; the result is at most |amount| + step < 2^32.
-constexpr long long signed_quantize_count(int word, int step, intfloat_rounding mode) noexcept {
-    return intfloat_detail::round_ratio(signed_hundredths(word), step, mode) * step;
+// step must be 1 or more; the magnitude is at most |amount| + step < 2^32.
+constexpr signed_count signed_quantize_count(int word, int step, intfloat_rounding mode) noexcept {
+    using intfloat_detail::count_bits;
+    const signed_count amount = signed_magnitude(word);
+    const auto steps = static_cast<count_bits>(step);
+    const signed_count whole_steps = signed_rounded(amount.magnitude, steps, amount.negative, mode);
+    return {whole_steps.magnitude * steps, amount.negative};
 }
 
 // The index-th of count shares of the amount, for 0 <= index < count: the
@@ -216,7 +308,8 @@ public:
         return *this;
     }
     constexpr signed_value& operator/=(int divisor) noexcept {
-        word_ = divisor == 0 ? 0 : detail::signed_word(detail::signed_quotient(word_, divisor));
+        word_ =
+            divisor == 0 ? 0 : detail::signed_word_near(detail::signed_quotient(word_, divisor));
         return *this;
     }
     template <typename F, detail::if_no_count<F> = 0>
@@ -295,12 +388,17 @@ constexpr int round(signed_value v) noexcept {
         const int amount = v.hundredths();
         return (amount + (amount < 0 ? -50 : 50)) / 100;
     }
-    // A canonical word: the integer field as a 24-bit two's-complement
-    // number, and one more unit when the fraction reaches half of one, or
-    // passes it below zero, where the fraction counts up toward zero.
-    const int integer = integer_field(v.word());
-    const int whole = integer - ((integer & 0x800000) << 1);
-    return whole + static_cast<int>(fraction + 50 - static_cast<int>(whole < 0) >= 100);
+    // A canonical word: read as an int, it is 256 times the integer field
+    // as a 24-bit two's-complement number, plus the fraction. Adding 206,
+    // or 205 below zero, carries one unit into the integer exactly when the
+    // fraction reaches half of one, or passes it below zero, where the
+    // fraction counts up toward zero; the floor of a division by 256 then
+    // drops the fraction. The word is offset by 2^31, flipping its top bit,
+    // so that the division is a shift of a number not below zero; 64 bits
+    // hold the carry out of 8388607.99.
+    const count_bits offset = bits(v.word()) ^ 0x80000000U;
+    const count_bits moved = offset + 205 + (offset >> 31);
+    return to_int(static_cast<word_bits>(moved >> 8) - 0x800000U);
 }
 
 // |v|, taken into the range: abs(-8388608.00) is -8388608.00, as in two's
@@ -404,20 +502,22 @@ constexpr bool ckd_mul(signed_value& result, signed_value a, signed_value b,
 constexpr bool ckd_div(signed_value& result, signed_value a, signed_value b,
                        rounding mode) noexcept {
     result = div(a, b, mode);
-    return b.hundredths() == 0 ||
-           !detail::is_signed_amount(detail::signed_div_count(a.word(), b.word(), mode));
+    return b.hundredths() == 0 || !detail::is_signed_amount(detail::amount_of(
+                                      detail::signed_div_count(a.word(), b.word(), mode)));
 }
 constexpr bool ckd_scale(signed_value& result, signed_value v, int numerator, int denominator,
                          rounding mode) noexcept {
     result = scale(v, numerator, denominator, mode);
-    return denominator == 0 || !detail::is_signed_amount(detail::signed_scale_count(
-                                   v.word(), numerator, denominator, mode));
+    return denominator == 0 ||
+           !detail::is_signed_amount(detail::amount_of(
+               detail::signed_scale_count(v.word(), numerator, denominator, mode)));
 }
 constexpr bool ckd_quantize(signed_value& result, signed_value v, value step,
                             rounding mode) noexcept {
     result = quantize(v, step, mode);
-    return step.hundredths() == 0 || !detail::is_signed_amount(detail::signed_quantize_count(
-                                         v.word(), step.hundredths(), mode));
+    return step.hundredths() == 0 ||
+           !detail::is_signed_amount(
+               detail::amount_of(detail::signed_quantize_count(v.word(), step.hundredths(), mode)));
 }
 
 // What must not compile, with what to write instead: no * or / between two
@@ -488,33 +588,29 @@ constexpr bool ckd_remainder(signed_value& result, signed_value a, signed_value 
 // when it does not fit, with nothing written; intfloat_max_chars always fits.
 inline std::to_chars_result to_chars(char* first, char* last, signed_value v) noexcept {
     using namespace intfloat_detail;
+    const word_bits word = bits(v.word());
+    // What nearly every call takes: room for every text, and a canonical
+    // word, whose magnitude_word intfloat_to_chars writes (carrying a
+    // fraction of 100). The sign is taken as a mask, with no branch: amounts
+    // of either sign in any order cost the same. A '-' goes first, and the
+    // digits go after it or, for an amount not below zero, over it.
+    if (last - first >= intfloat_max_chars && (word & 0xFFU) <= 99) {
+        const word_bits negative = 0U - (word >> 31);
+        const word_bits magnitude = detail::magnitude_word(word, negative);
+        *first = '-';
+        return intfloat_to_chars(first + (negative & 1U), last, to_int(magnitude));
+    }
     if (first == last) {
         return {last, std::errc::value_too_large};
     }
-    // The word of the magnitude: for a canonical word, its sign is the top
-    // bit, and a negative one is negated by its fields. The sign is taken
-    // as a number, 0 or 1, and used by masks and offsets: amounts of either
-    // sign in any order cost the same.
-    const word_bits word = bits(v.word());
-    word_bits negative = word >> 31;
-    word_bits magnitude = word ^ ((word ^ detail::negate_canonical(word)) & (0U - negative));
-    if ((word & 0xFFU) > 99) {
-        const int amount = v.hundredths();
-        negative = amount < 0 ? 1U : 0U;
-        magnitude =
-            bits(detail::signed_word(amount < 0 ? -static_cast<long long>(amount) : amount));
-    }
-    if (last - first >= intfloat_max_chars) {
-        // Every text fits: a '-' goes first, and the digits go after it or,
-        // for an amount not below zero, over it.
-        *first = '-';
-        return intfloat_to_chars(first + negative, last, to_int(magnitude));
-    }
+    const int amount = v.hundredths();
+    const word_bits magnitude =
+        bits(detail::signed_word(amount < 0 ? -static_cast<long long>(amount) : amount));
     // The digits first, one place on for a '-': on a short buffer they
     // write nothing, and no '-' is left behind.
     const std::to_chars_result digits =
-        intfloat_to_chars(first + negative, last, to_int(magnitude));
-    if (digits.ec == std::errc{} && negative != 0) {
+        intfloat_to_chars(first + (amount < 0 ? 1 : 0), last, to_int(magnitude));
+    if (digits.ec == std::errc{} && amount < 0) {
         *first = '-';
     }
     return digits;
@@ -534,24 +630,25 @@ inline std::to_chars_result to_chars(char* first, char* last, signed_value v) no
 inline std::from_chars_result from_chars(const char* first, const char* last,
                                          signed_value& v) noexcept {
     using namespace intfloat_detail;
+    if (first == last) {
+        return {first, std::errc::invalid_argument};
+    }
     // The sign is taken as a number, 0 or 1, and used by masks: amounts of
     // either sign in any order cost the same.
-    const word_bits negative = first != last && *first == '-' ? 1U : 0U;
-    const word_bits if_negative = 0U - negative;
+    const word_bits negative = *first == '-' ? 1U : 0U;
     int word = 0;
     const std::from_chars_result read = intfloat_from_chars(first + negative, last, word);
-    if (read.ec == std::errc::invalid_argument) {
-        return {first, read.ec};
-    }
     if (read.ec != std::errc{}) {
-        return read;
+        return {read.ec == std::errc::invalid_argument ? first : read.ptr, read.ec};
     }
     // The magnitude is canonical, so its word orders as its amount: at most
-    // 8388607.99, the word 0x7FFFFF63, or 8388608.00 after a '-'.
+    // 8388607.99, the word 0x7FFFFF63 (no canonical word lies above it below
+    // 2^31), or 8388608.00, the word 2^31, after a '-'.
     const word_bits magnitude = bits(word);
-    if (magnitude > 0x7FFFFF63U + (if_negative & 0x9DU)) {
+    if (magnitude > 0x7FFFFFFFU + negative) {
         return {read.ptr, std::errc::result_out_of_range};
     }
+    const word_bits if_negative = 0U - negative;
     v = signed_value::from_word(
         to_int(magnitude ^ ((magnitude ^ detail::negate_canonical(magnitude)) & if_negative)));
     return read;
