@@ -336,7 +336,6 @@ constexpr std::to_chars_result to_chars(char* first, char* last, total t) noexce
 //    std::errc::result_out_of_range}; t is untouched.
 constexpr std::from_chars_result from_chars(const char* first, const char* last,
                                             total& t) noexcept {
-    using detail::digit_value;
     using detail::is_digit;
     const char* p = first;
     const bool negative = p != last && *p == '-';
@@ -348,27 +347,11 @@ constexpr std::from_chars_result from_chars(const char* first, const char* last,
     }
     // The whole number of 2^63 hundredths.
     constexpr detail::total_bits max_whole = 92233720368547758;
-    detail::total_bits whole = 0;
-    for (; p != last && is_digit(*p); ++p) {
-        // Once past the largest whole number the number stops growing, so
-        // any number of digits reads without overflow.
-        if (whole <= max_whole) {
-            whole = whole * 10 + digit_value(*p);
-        }
-    }
-    bool exact = whole <= max_whole;
-    detail::total_bits hundredths = 0;
-    if (last - p >= 2 && *p == '.' && is_digit(p[1])) {
-        hundredths = detail::total_bits{digit_value(p[1])} * 10;
-        p += 2;
-        if (p != last && is_digit(*p)) {
-            hundredths += digit_value(*p);
-            ++p;
-        }
-        for (; p != last && is_digit(*p); ++p) {
-            exact = exact && *p == '0';
-        }
-    }
+    const auto text = detail::read_decimal(p, last, max_whole);
+    p = text.end;
+    const detail::total_bits whole = text.whole;
+    const detail::total_bits hundredths = text.hundredths;
+    const bool exact = whole <= max_whole && text.only_zeros_after;
     const detail::total_bits count = whole * 100 + hundredths;  // used only when exact
     const detail::total_bits limit =
         negative ? detail::total_bits{1} << 63 : (detail::total_bits{1} << 63) - 1;

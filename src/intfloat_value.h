@@ -404,39 +404,56 @@ constexpr bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 constexpr std::uint32_t digit_value(char c) noexcept { return static_cast<std::uint32_t>(c - '0'); }
 
+// A text of the grammar of intfloat_from_chars read from a digit on: its
+// whole number, which stops growing once past the largest a type holds (so
+// any number of digits reads without overflow), its hundredths, whether
+// only zeros follow them, and where the text ends.
+template <typename Whole>
+struct decimal_text {
+    Whole whole;
+    std::uint32_t hundredths;
+    bool only_zeros_after;
+    const char* end;
+};
+
+// Reads decimal_text from p, which points at a digit before last.
+template <typename Whole>
+constexpr decimal_text<Whole> read_decimal(const char* p, const char* last,
+                                           Whole max_whole) noexcept {
+    decimal_text<Whole> text{0, 0, true, p};
+    for (; p != last && is_digit(*p); ++p) {
+        if (text.whole <= max_whole) {
+            text.whole = text.whole * 10 + digit_value(*p);
+        }
+    }
+    if (last - p >= 2 && *p == '.' && is_digit(p[1])) {
+        text.hundredths = digit_value(p[1]) * 10;
+        p += 2;
+        if (p != last && is_digit(*p)) {
+            text.hundredths += digit_value(*p);
+            ++p;
+        }
+        for (; p != last && is_digit(*p); ++p) {
+            text.only_zeros_after = text.only_zeros_after && *p == '0';
+        }
+    }
+    text.end = p;
+    return text;
+}
+
 // Reads the whole of [first, last) as the literal operator does, at compile
 // time or at run time: the value it spells when every character belongs to
 // a text of the grammar of intfloat_from_chars that is exact, and
 // is_value false otherwise.
 constexpr literal_reading read_literal(const char* first, const char* last) noexcept {
-    const char* p = first;
-    if (p == last || !is_digit(*p)) {
+    if (first == last || !is_digit(*first)) {
         return {0, false};
     }
-    std::uint32_t whole = 0;
-    for (; p != last && is_digit(*p); ++p) {
-        // Once out of range the number stops growing, so it cannot overflow.
-        if (whole <= 16777215U) {
-            whole = whole * 10 + digit_value(*p);
-        }
-    }
-    bool exact = whole <= 16777215U;
-    std::uint32_t hundredths = 0;
-    if (last - p >= 2 && *p == '.' && is_digit(p[1])) {
-        hundredths = digit_value(p[1]) * 10;
-        p += 2;
-        if (p != last && is_digit(*p)) {
-            hundredths += digit_value(*p);
-            ++p;
-        }
-        for (; p != last && is_digit(*p); ++p) {
-            exact = exact && *p == '0';
-        }
-    }
-    if (!exact || p != last) {
+    const auto text = read_decimal(first, last, std::uint32_t{16777215});
+    if (text.whole > 16777215U || !text.only_zeros_after || text.end != last) {
         return {0, false};
     }
-    return {intfloat_detail::pack(whole, hundredths), true};
+    return {intfloat_detail::pack(text.whole, text.hundredths), true};
 }
 
 template <char... Chars>
