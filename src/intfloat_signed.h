@@ -113,14 +113,15 @@ constexpr long long amount_of(signed_count c) noexcept {
 }
 
 // The canonical word of a result taken modulo 1677721600: the magnitude is
-// reduced first, paid only where it is out of range, then negated modulo
-// the modulus by the mask: a magnitude r below zero is the count
-// modulus - r, and a magnitude of 0 the count modulus, the word 0.
+// reduced first, paid only where it is out of range, then negated by the
+// mask and offset by the modulus, which gives modulus + r or modulus - r,
+// both below 2^32. from_hundredths keeps the integer field modulo 2^24, so
+// the offset of 2^24 whole units drops out of the word: no mask on it.
 constexpr int signed_word(signed_count c) noexcept {
     using namespace intfloat_detail;
     const auto reduced = static_cast<word_bits>(
         c.magnitude < hundredths_modulus ? c.magnitude : c.magnitude % hundredths_modulus);
-    return from_hundredths((reduced ^ c.negative) - c.negative + (hundredths_modulus & c.negative));
+    return from_hundredths((reduced ^ c.negative) - c.negative + hundredths_modulus);
 }
 
 // The word that holds, as a value, the magnitude of the amount of a
@@ -632,6 +633,20 @@ inline std::from_chars_result from_chars(const char* first, const char* last,
     using namespace intfloat_detail;
     if (first == last) {
         return {first, std::errc::invalid_argument};
+    }
+    // Most texts begin with a digit: no sign to put back, only the upper
+    // end of the range to test.
+    if (static_cast<unsigned char>(*first - '0') <= 9U) {
+        int word = 0;
+        const std::from_chars_result read = intfloat_from_chars(first, last, word);
+        if (read.ec != std::errc{}) {
+            return read;
+        }
+        if (bits(word) > 0x7FFFFFFFU) {
+            return {read.ptr, std::errc::result_out_of_range};
+        }
+        v = signed_value::from_word(word);
+        return read;
     }
     // The sign is taken as a number, 0 or 1, and used by masks: amounts of
     // either sign in any order cost the same.
