@@ -208,10 +208,23 @@ constexpr long long signed_mul_count(int a, int b, intfloat_rounding mode) noexc
         static_cast<long long>(signed_hundredths(a)) * signed_hundredths(b), 100, mode);
 }
 
-// b must not mean zero.
+// b must not mean zero. The magnitudes are taken in 32 bits, before the
+// widening to 64: a shorter chain than the magnitude of the wide product.
 constexpr signed_count signed_div_count(int a, int b, intfloat_rounding mode) noexcept {
-    return signed_ratio(static_cast<long long>(signed_hundredths(a)) * 100, signed_hundredths(b),
-                        mode);
+    using intfloat_detail::count_bits;
+    const int amount_a = signed_hundredths(a);
+    const int amount_b = signed_hundredths(b);
+    const auto sign_a = sign_mask(amount_a);
+    const auto sign_b = sign_mask(amount_b);
+    return signed_rounded(static_cast<count_bits>(magnitude_of(amount_a, sign_a)) * 100,
+                          magnitude_of(amount_b, sign_b), sign_a ^ sign_b, mode);
+}
+
+// Whether a word means zero: its count is 0 or the modulus, tested without
+// a branch on the sign.
+constexpr bool means_zero(int word) noexcept {
+    const int count = intfloat_detail::hundredths(word);
+    return (count == 0) | (count == static_cast<int>(intfloat_detail::hundredths_modulus));
 }
 
 // denominator must not be 0.
@@ -419,7 +432,7 @@ constexpr signed_value mul(signed_value a, signed_value b, rounding mode) noexce
         detail::signed_word(detail::signed_mul_count(a.word(), b.word(), mode)));
 }
 constexpr signed_value div(signed_value a, signed_value b, rounding mode) noexcept {
-    if (b.hundredths() == 0) {
+    if (detail::means_zero(b.word())) {
         return signed_value{};
     }
     return signed_value::from_word(
