@@ -135,13 +135,18 @@ constexpr intfloat_detail::word_bits magnitude_word(intfloat_detail::word_bits w
 }
 
 // The amount of a word as its magnitude and sign mask. A canonical word,
-// what every operation gives, is read by its top bit and magnitude_word,
-// a shorter chain than the count read as an amount and negated.
+// what every operation gives, is read as 100 times its integer field taken
+// as a 24-bit two's-complement number, plus its fraction, and its sign from
+// its top bit, apart: a shorter chain than the count read as an amount.
+// The integer field is the word with the fraction cleared, divided by 256:
+// a division that is exact, so the compiler makes it one shift.
 constexpr signed_count signed_magnitude(int word) noexcept {
     using namespace intfloat_detail;
     if (fraction_field(word) <= 99) {
+        const int integer = to_int(bits(word) & 0xFFFFFF00U) / 256;
+        const int amount = integer * 100 + fraction_field(word);
         const word_bits negative = 0U - (bits(word) >> 31);
-        return {bits(hundredths(to_int(magnitude_word(bits(word), negative)))), negative};
+        return {magnitude_of(amount, negative), negative};
     }
     const int amount = signed_hundredths(word);
     const word_bits negative = sign_mask(amount);
