@@ -213,16 +213,13 @@ constexpr long long signed_mul_count(int a, int b, intfloat_rounding mode) noexc
         static_cast<long long>(signed_hundredths(a)) * signed_hundredths(b), 100, mode);
 }
 
-// b must not mean zero. The magnitudes are taken in 32 bits, before the
-// widening to 64: a shorter chain than the magnitude of the wide product.
+// b must not mean zero. Both magnitudes are read as scale reads its
+// amount, in 32 bits, and only the dividend is widened: a shorter chain
+// than the magnitude of the wide product.
 constexpr signed_count signed_div_count(int a, int b, intfloat_rounding mode) noexcept {
-    using intfloat_detail::count_bits;
-    const int amount_a = signed_hundredths(a);
-    const int amount_b = signed_hundredths(b);
-    const auto sign_a = sign_mask(amount_a);
-    const auto sign_b = sign_mask(amount_b);
-    return signed_rounded(static_cast<count_bits>(magnitude_of(amount_a, sign_a)) * 100,
-                          magnitude_of(amount_b, sign_b), sign_a ^ sign_b, mode);
+    const signed_count x = signed_magnitude(a);
+    const signed_count y = signed_magnitude(b);
+    return signed_rounded(x.magnitude * 100, y.magnitude, x.negative ^ y.negative, mode);
 }
 
 // Whether a word means zero: its count is 0 or the modulus, tested without
