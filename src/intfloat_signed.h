@@ -113,14 +113,15 @@ constexpr long long amount_of(signed_count c) noexcept {
 }
 
 // The canonical word of a result taken modulo 1677721600: the magnitude is
-// reduced first, paid only where it is out of range, then negated modulo
-// the modulus by the mask: a magnitude r below zero is the count
-// modulus - r, and a magnitude of 0 the count modulus, the word 0.
+// reduced first, paid only where it is out of range, then negated by the
+// mask and offset by the modulus, which gives modulus + r or modulus - r,
+// both below 2^32. from_hundredths keeps the integer field modulo 2^24, so
+// the offset of 2^24 whole units drops out of the word: no mask on it.
 constexpr int signed_word(signed_count c) noexcept {
     using namespace intfloat_detail;
     const auto reduced = static_cast<word_bits>(
         c.magnitude < hundredths_modulus ? c.magnitude : c.magnitude % hundredths_modulus);
-    return from_hundredths((reduced ^ c.negative) - c.negative + (hundredths_modulus & c.negative));
+    return from_hundredths((reduced ^ c.negative) - c.negative + hundredths_modulus);
 }
 
 // The word that holds, as a value, the magnitude of the amount of a
@@ -134,13 +135,18 @@ constexpr intfloat_detail::word_bits magnitude_word(intfloat_detail::word_bits w
 }
 
 // The amount of a word as its magnitude and sign mask. A canonical word,
-// what every operation gives, is read by its top bit and magnitude_word,
-// a shorter chain than the count read as an amount and negated.
+// what every operation gives, is read as 100 times its integer field taken
+// as a 24-bit two's-complement number, plus its fraction, and its sign from
+// its top bit, apart: a shorter chain than the count read as an amount.
+// The integer field is the word with the fraction cleared, divided by 256:
+// a division that is exact, so the compiler makes it one shift.
 constexpr signed_count signed_magnitude(int word) noexcept {
     using namespace intfloat_detail;
     if (fraction_field(word) <= 99) {
+        const int integer = to_int(bits(word) & 0xFFFFFF00U) / 256;
+        const int amount = integer * 100 + fraction_field(word);
         const word_bits negative = 0U - (bits(word) >> 31);
-        return {bits(hundredths(to_int(magnitude_word(bits(word), negative)))), negative};
+        return {magnitude_of(amount, negative), negative};
     }
     const int amount = signed_hundredths(word);
     const word_bits negative = sign_mask(amount);
@@ -207,10 +213,20 @@ constexpr long long signed_mul_count(int a, int b, intfloat_rounding mode) noexc
         static_cast<long long>(signed_hundredths(a)) * signed_hundredths(b), 100, mode);
 }
 
-// b must not mean zero.
+// b must not mean zero. Both magnitudes are read as scale reads its
+// amount, in 32 bits, and only the dividend is widened: a shorter chain
+// than the magnitude of the wide product.
 constexpr signed_count signed_div_count(int a, int b, intfloat_rounding mode) noexcept {
-    return signed_ratio(static_cast<long long>(signed_hundredths(a)) * 100, signed_hundredths(b),
-                        mode);
+    const signed_count x = signed_magnitude(a);
+    const signed_count y = signed_magnitude(b);
+    return signed_rounded(x.magnitude * 100, y.magnitude, x.negative ^ y.negative, mode);
+}
+
+// Whether a word means zero: its count is 0 or the modulus, tested without
+// a branch on the sign.
+constexpr bool means_zero(int word) noexcept {
+    const int count = intfloat_detail::hundredths(word);
+    return (count == 0) | (count == static_cast<int>(intfloat_detail::hundredths_modulus));
 }
 
 // denominator must not be 0.
@@ -418,7 +434,7 @@ constexpr signed_value mul(signed_value a, signed_value b, rounding mode) noexce
         detail::signed_word(detail::signed_mul_count(a.word(), b.word(), mode)));
 }
 constexpr signed_value div(signed_value a, signed_value b, rounding mode) noexcept {
-    if (b.hundredths() == 0) {
+    if (detail::means_zero(b.word())) {
         return signed_value{};
     }
     return signed_value::from_word(
@@ -632,6 +648,20 @@ inline std::from_chars_result from_chars(const char* first, const char* last,
     using namespace intfloat_detail;
     if (first == last) {
         return {first, std::errc::invalid_argument};
+    }
+    // Most texts begin with a digit: no sign to put back, only the upper
+    // end of the range to test.
+    if (static_cast<unsigned char>(*first - '0') <= 9U) {
+        int word = 0;
+        const std::from_chars_result read = intfloat_from_chars(first, last, word);
+        if (read.ec != std::errc{}) {
+            return read;
+        }
+        if (bits(word) > 0x7FFFFFFFU) {
+            return {read.ptr, std::errc::result_out_of_range};
+        }
+        v = signed_value::from_word(word);
+        return read;
     }
     // The sign is taken as a number, 0 or 1, and used by masks: amounts of
     // either sign in any order cost the same.
