@@ -9,7 +9,8 @@
 //   std::format(de_DE, "{:L}", 1234567.89_if)   // "1.234.567,89"
 //   std::format("{:+_}", -1234.50_sif)          // "-1_234.50"
 //
-// The format spec of a number is, in this order,
+// The format options of a number (what follows the ':' of a replacement
+// field) are, in this order,
 //
 //   [[fill]align][sign][width][grouping][L]
 //
@@ -19,7 +20,7 @@
 //  - sign: '-' (the default: a '-' before an amount below zero only), '+'
 //    (a '+' before zero and above) or ' ' (a space there), only for
 //    signed_value and total: value and rate have no sign to show, and a
-//    sign in their spec is a format error.
+//    sign in their options is a format error.
 //  - width: a decimal number not starting with 0, the least number of
 //    characters written; a longer text is never cut.
 //  - grouping: ',' or '_', the separator between groups of three whole
@@ -111,8 +112,8 @@ struct number_format<rate> {
     static constexpr std::size_t max_chars = static_cast<std::size_t>(rate_max_chars);
 };
 
-// A parsed format spec; see the top of this header.
-struct format_spec {
+// Parsed format options; see the top of this header.
+struct format_options {
     std::array<char, 4> fill{' ', 0, 0, 0};  // one UTF-8 character
     std::size_t fill_size = 1;
     char align = '>';
@@ -122,7 +123,8 @@ struct format_spec {
     bool locale = false;
 };
 
-// Where a spec's text ends (on its '}') and, if it is no spec, why not.
+// Where the options' text ends (on its '}') and, if they are no options of
+// this header, why not.
 template <typename It>
 struct format_spec_parse {
     It end;
@@ -141,13 +143,13 @@ constexpr std::ptrdiff_t utf8_length(char lead) noexcept {
     return byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
 }
 
-// Reads a spec from [first, last), which holds it and the rest of the
+// Reads the options from [first, last), which holds it and the rest of the
 // format string; has_sign says whether a sign belongs to the grammar.
 template <typename It>
 constexpr format_spec_parse<It> parse_format_spec(It first, It last, bool has_sign,
-                                                  format_spec& spec) {
+                                                  format_options& options) {
     constexpr const char* not_a_spec =
-        "an intfloat format spec is [[fill]align][sign][width][grouping][L], "
+        "intfloat format options are [[fill]align][sign][width][grouping][L], "
         "where a sign is only for a signed type";
     if (first == last || *first == '}') {
         return {first, nullptr};
@@ -155,23 +157,24 @@ constexpr format_spec_parse<It> parse_format_spec(It first, It last, bool has_si
     const std::ptrdiff_t fill_size = utf8_length(*first);
     if (last - first > fill_size && is_format_align(first[fill_size])) {
         if (*first == '{' || *first == '}') {
-            return {first, "'{' and '}' cannot be the fill of an intfloat format spec"};
+            return {first, "'{' and '}' cannot be the fill of intfloat format options"};
         }
         for (std::ptrdiff_t i = 0; i < fill_size; ++i) {
-            spec.fill[static_cast<std::size_t>(i)] = first[i];
+            options.fill[static_cast<std::size_t>(i)] = first[i];
         }
-        spec.fill_size = static_cast<std::size_t>(fill_size);
+        options.fill_size = static_cast<std::size_t>(fill_size);
         first += fill_size;
-        spec.align = *first++;
+        options.align = *first++;
     } else if (is_format_align(*first)) {
-        spec.align = *first++;
+        options.align = *first++;
     }
     if (first != last && (*first == '+' || *first == '-' || *first == ' ')) {
         if (!has_sign) {
-            return {first,
-                    "an unsigned intfloat type has no sign to show: its format spec has no sign"};
+            return {
+                first,
+                "an unsigned intfloat type has no sign to show: its format options have no sign"};
         }
-        spec.sign = *first++;
+        options.sign = *first++;
     }
     if (first != last && *first >= '1' && *first <= '9') {
         constexpr std::size_t max_width = INT_MAX;
@@ -179,20 +182,20 @@ constexpr format_spec_parse<It> parse_format_spec(It first, It last, bool has_si
         for (; first != last && *first >= '0' && *first <= '9'; ++first) {
             const auto digit = static_cast<std::size_t>(*first - '0');
             if (width > (max_width - digit) / 10) {
-                return {first, "the width of an intfloat format spec is too large"};
+                return {first, "the width in intfloat format options is too large"};
             }
             width = width * 10 + digit;
         }
-        spec.width = width;
+        options.width = width;
     }
     if (first != last && (*first == ',' || *first == '_')) {
-        spec.grouping = *first++;
+        options.grouping = *first++;
     }
     if (first != last && *first == 'L') {
-        if (spec.grouping != 0) {
-            return {first, "an intfloat format spec takes a grouping or L, not both"};
+        if (options.grouping != 0) {
+            return {first, "intfloat format options take a grouping or L, not both"};
         }
-        spec.locale = true;
+        options.locale = true;
         ++first;
     }
     if (first == last || *first != '}') {
@@ -201,18 +204,18 @@ constexpr format_spec_parse<It> parse_format_spec(It first, It last, bool has_si
     return {first, nullptr};
 }
 
-// The punctuation a spec asks for, when it does not ask for the locale's.
-inline punctuation spec_punctuation(const format_spec& spec) {
-    if (spec.grouping == 0) {
+// The punctuation the options ask for, when they do not ask for the locale's.
+inline punctuation options_punctuation(const format_options& options) {
+    if (options.grouping == 0) {
         return {'.', ',', {}};
     }
-    return {'.', spec.grouping, "\3"};
+    return {'.', options.grouping, "\3"};
 }
 
-// Writes v to out as spec says, with the punctuation of spec_punctuation or
+// Writes v to out as the options say, with the punctuation of options_punctuation or
 // of the locale.
 template <typename T, typename Out>
-Out write_formatted(const T& v, const format_spec& spec, const punctuation& punct, Out out) {
+Out write_formatted(const T& v, const format_options& options, const punctuation& punct, Out out) {
     std::array<char, number_format<T>::max_chars> buffer{};
     const auto written = to_chars(buffer.data(), buffer.data() + buffer.size(), v);
     std::string_view digits(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
@@ -220,16 +223,18 @@ Out write_formatted(const T& v, const format_spec& spec, const punctuation& punc
     if (!digits.empty() && digits.front() == '-') {
         sign = '-';
         digits.remove_prefix(1);
-    } else if (spec.sign != '-') {
-        sign = spec.sign;
+    } else if (options.sign != '-') {
+        sign = options.sign;
     }
     const std::size_t size = (sign != 0 ? 1 : 0) + punctuated_size(digits, punct);
-    const std::size_t padding = spec.width > size ? spec.width - size : 0;
-    const std::size_t before = spec.align == '<' ? 0 : spec.align == '^' ? padding / 2 : padding;
+    const std::size_t padding = options.width > size ? options.width - size : 0;
+    const std::size_t before = options.align == '<'   ? 0
+                               : options.align == '^' ? padding / 2
+                                                      : padding;
     const auto fill = [&](std::size_t count) {
         for (; count != 0; --count) {
-            for (std::size_t i = 0; i < spec.fill_size; ++i) {
-                *out++ = spec.fill[i];
+            for (std::size_t i = 0; i < options.fill_size; ++i) {
+                *out++ = options.fill[i];
             }
         }
     };
@@ -244,7 +249,7 @@ Out write_formatted(const T& v, const format_spec& spec, const punctuation& punc
 
 #ifdef INTFLOAT_HAS_STD_FORMAT
 #ifndef __cpp_exceptions
-// Built without exceptions, a spec refused at run time ends the program, as
+// Built without exceptions, options refused at run time ends the program, as
 // the standard library's own formatters do; not constexpr, so that a format
 // string checked at compile time is still a compile error.
 [[noreturn]] inline void refuse_format_spec() { std::abort(); }
@@ -269,12 +274,12 @@ struct std_number_formatter {
     template <typename FormatContext>
     typename FormatContext::iterator format(const T& v, FormatContext& context) const {
         return write_formatted(
-            v, spec_, spec_.locale ? punctuation_of(context.locale()) : spec_punctuation(spec_),
+            v, spec_, spec_.locale ? punctuation_of(context.locale()) : options_punctuation(spec_),
             context.out());
     }
 
 private:
-    format_spec spec_;
+    format_options spec_;
 };
 #endif
 
@@ -297,12 +302,12 @@ struct fmt_number_formatter {
         return write_formatted(v, spec_,
                                spec_.locale
                                    ? punctuation_of(context.locale().template get<std::locale>())
-                                   : spec_punctuation(spec_),
+                                   : options_punctuation(spec_),
                                context.out());
     }
 
 private:
-    format_spec spec_;
+    format_options spec_;
 };
 #endif
 

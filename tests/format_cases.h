@@ -1,4 +1,4 @@
-// One table of format specs, numbers and the text they must give, held
+// One table of format options, numbers and the text they must give, held
 // against both std::format and fmt: each test program formats every row with
 // its library and compares.
 
@@ -46,7 +46,7 @@ constexpr auto K = number_locale::lakh;
 
 // clang-format off
 inline const format_case format_cases[] = {
-    // No spec: the text of to_chars.
+    // No options: the text of to_chars.
     {rows::V, "0.00", "{}", rows::C, "0.00"},
     {rows::V, "19.99", "{:}", rows::C, "19.99"},
     {rows::V, "16777215.99", "{}", rows::C, "16777215.99"},
@@ -177,7 +177,7 @@ inline const format_case format_cases[] = {
     {rows::R, "1234.5", "{:L}", rows::P, "1.234,5"},
     {rows::R, "2147483647.999999999", "{:L}", rows::K, "2,14,74,83,647.999999999"},
 
-    // Bad specs.
+    // Bad options.
     {rows::V, "19.99", "{:+}", rows::C, nullptr},
     {rows::V, "19.99", "{:-}", rows::C, nullptr},
     {rows::V, "19.99", "{: }", rows::C, nullptr},
@@ -246,7 +246,7 @@ T number_of(const format_case& c) {
 
 // What `format(locale, format_string, number)` gives for the row's locale,
 // format string and number, read as its type: the text, or nullopt where
-// format says the spec is refused.
+// format says the options are refused.
 template <typename Format>
 std::optional<std::string> format_row(const format_case& c, Format format) {
     const std::locale locale = locale_of(c.locale);
