@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "boundaries.h"
 #include "fields.h"
 #include "intfloat.h"
 #include "mismatches.h"
@@ -90,24 +91,12 @@ void check_money(Mismatches& m, int a, int b, int n, int d) {
     }
 }
 
-std::vector<int> boundary_words() {
-    const int integers[] = {0, 1, 2, 99, 100, 40960, 8388607, 8388608, 16777214, 16777215};
-    const int fractions[] = {0, 1, 49, 50, 51, 99, 100, 155, 255};
-    std::vector<int> words = {INT_MIN, INT_MAX};
-    for (const int integer : integers) {
-        for (const int fraction : fractions) {
-            words.push_back(make_value(integer, fraction));
-        }
-    }
-    return words;
+std::vector<int> edge_words() {
+    return boundary_words({0, 1, 2, 99, 100, 40960, 8388607, 8388608, 16777214, 16777215});
 }
 
-constexpr int boundary_arguments[] = {
-    0,    1,     -1,       2,        -2,        3,       -3,      5,           100,
-    -100, 10000, 16777215, 16777216, -16777216, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1};
-
 TEST(MoneyAgainstModel, BoundaryWordsAndArguments) {
-    const std::vector<int> words = boundary_words();
+    const std::vector<int> words = edge_words();
     Mismatches m;
     for (const int a : words) {
         for (const int b : words) {
@@ -184,7 +173,7 @@ constexpr KnownRate known_rates[] = {
 };
 
 TEST(MoneyAgainstModel, RatesKnownWhenCompiling) {
-    std::vector<int> words = boundary_words();
+    std::vector<int> words = edge_words();
     std::mt19937 generator(20261225U);
     for (int i = 0; i < 20'000; ++i) {
         words.push_back(static_cast<int>(generator()));
