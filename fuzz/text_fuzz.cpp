@@ -53,6 +53,44 @@ void require(bool condition, const char* what) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// The grammar of from_chars, as strings: the digits matched, and where the
+// match ends. Leading zeros of the whole number are dropped; decimals holds
+// every digit after the point.
+struct Match {
+    bool found;
+    std::size_t consumed;
+    std::string whole;
+    std::string decimals;
+};
+
+Match match_number(std::string_view text) {
+    std::size_t end = 0;
+    while (end < text.size() && is_digit(text[end])) {
+        ++end;
+    }
+    if (end == 0) {
+        return {false, 0, {}, {}};
+    }
+    std::string whole(text.substr(0, end));
+    std::string decimals;
+    if (end + 1 < text.size() && text[end] == '.' && is_digit(text[end + 1])) {
+        std::size_t decimals_end = end + 1;
+        while (decimals_end < text.size() && is_digit(text[decimals_end])) {
+            ++decimals_end;
+        }
+        decimals = text.substr(end + 1, decimals_end - end - 1);
+        end = decimals_end;
+    }
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    return {true, end, whole, decimals};
+}
+
+// Whether the decimals past the first places are only zeros.
+bool exact_to(const std::string& decimals, std::size_t places) {
+    return decimals.size() <= places ||
+           decimals.find_first_not_of('0', places) == std::string::npos;
+}
+
 struct Reading {
     std::errc ec;
     std::size_t consumed;
@@ -60,32 +98,18 @@ struct Reading {
 };
 
 Reading read_by_grammar(std::string_view text) {
-    std::size_t end = 0;
-    while (end < text.size() && is_digit(text[end])) {
-        ++end;
-    }
-    if (end == 0) {
+    const Match match = match_number(text);
+    if (!match.found) {
         return {std::errc::invalid_argument, 0, {}};
     }
-    std::string whole(text.substr(0, end));
-    std::string fraction;
-    if (end + 1 < text.size() && text[end] == '.' && is_digit(text[end + 1])) {
-        std::size_t fraction_end = end + 1;
-        while (fraction_end < text.size() && is_digit(text[fraction_end])) {
-            ++fraction_end;
-        }
-        fraction = text.substr(end + 1, fraction_end - end - 1);
-        end = fraction_end;
+    const bool whole_fits =
+        match.whole.size() < 8 || (match.whole.size() == 8 && match.whole <= "16777215");
+    if (!whole_fits || !exact_to(match.decimals, 2)) {
+        return {std::errc::result_out_of_range, match.consumed, {}};
     }
-    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
-    const bool whole_fits = whole.size() < 8 || (whole.size() == 8 && whole <= "16777215");
-    const bool fraction_exact =
-        fraction.size() <= 2 || fraction.find_first_not_of('0', 2) == std::string::npos;
-    if (!whole_fits || !fraction_exact) {
-        return {std::errc::result_out_of_range, end, {}};
-    }
+    std::string fraction = match.decimals;
     fraction.resize(2, '0');  // pads or cuts to the hundredths
-    return {std::errc{}, end, whole + "." + fraction};
+    return {std::errc{}, match.consumed, match.whole + "." + fraction};
 }
 
 std::string written(int value) {
@@ -315,44 +339,6 @@ void check_literal(const char* data, std::size_t size) {
             "a literal is a value exactly when from_chars reads all of it");
     require(!reading.is_value || reading.word == word, "a literal reads as from_chars reads");
     delete[] text;
-}
-
-// The grammar of from_chars, as strings: the digits matched, and where the
-// match ends. Leading zeros of the whole number are dropped; decimals holds
-// every digit after the point.
-struct Match {
-    bool found;
-    std::size_t consumed;
-    std::string whole;
-    std::string decimals;
-};
-
-Match match_number(std::string_view text) {
-    std::size_t end = 0;
-    while (end < text.size() && is_digit(text[end])) {
-        ++end;
-    }
-    if (end == 0) {
-        return {false, 0, {}, {}};
-    }
-    std::string whole(text.substr(0, end));
-    std::string decimals;
-    if (end + 1 < text.size() && text[end] == '.' && is_digit(text[end + 1])) {
-        std::size_t decimals_end = end + 1;
-        while (decimals_end < text.size() && is_digit(text[decimals_end])) {
-            ++decimals_end;
-        }
-        decimals = text.substr(end + 1, decimals_end - end - 1);
-        end = decimals_end;
-    }
-    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
-    return {true, end, whole, decimals};
-}
-
-// Whether the decimals past the first places are only zeros.
-bool exact_to(const std::string& decimals, std::size_t places) {
-    return decimals.size() <= places ||
-           decimals.find_first_not_of('0', places) == std::string::npos;
 }
 
 // The first places decimals, padded with zeros, as a number.
