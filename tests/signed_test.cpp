@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <atomic>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -23,17 +21,16 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <thread>
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
-#include <vector>
 
 #include "detection.h"
 #include "fields.h"
 #include "intfloat.h"
 #include "intfloat_signed.h"
 #include "intfloat_value.h"
+#include "round_trip.h"
 #include "rounding.h"
 #include "signed_amounts.h"
 #include "stream_buffers.h"
@@ -860,47 +857,20 @@ TEST(SignedText, ReadsAnOptionalMinusAndTheGrammarOfAValue) {
     }
 }
 
-// Unoptimised builds (debug, sanitizers) check every 101st amount, a prime
-// stride, so every fraction and every length of the text still turns up.
-#if defined(NDEBUG) && !defined(INTFLOAT_SHORT_TESTS)
-constexpr long long signed_stride = 1;
-#else
-constexpr long long signed_stride = 101;
-#endif
-
 TEST(SignedText, EveryAmountReadsBackAsItself) {
-    const unsigned threads = std::max(1U, std::thread::hardware_concurrency());
-    std::atomic<std::uint64_t> mismatches{0};
-    std::atomic<long long> first_bad{0};
-    std::vector<std::thread> workers;
-    for (unsigned t = 0; t < threads; ++t) {
-        workers.emplace_back([&, t] {
-            std::uint64_t bad = 0;
-            std::array<char, intfloat_max_chars> buffer{};
-            char* const last = buffer.data() + buffer.size();
-            for (long long h = signed_low + t * signed_stride; h <= signed_high;
-                 h += threads * signed_stride) {
-                const signed_value v = signed_value::from_hundredths(h);
-                const auto written = to_chars(buffer.data(), last, v);
-                signed_value read = sv(top_255);
-                const auto parsed = from_chars(buffer.data(), written.ptr, read);
-                // A '-' exactly before the negative amounts.
-                const bool minus = buffer[0] == '-';
-                if (written.ec != std::errc{} || parsed.ec != std::errc{} ||
-                    parsed.ptr != written.ptr || read.word() != v.word() ||
-                    read.hundredths() != h || minus != (h < 0)) {
-                    if (bad++ == 0) {
-                        first_bad = h;
-                    }
-                }
-            }
-            mismatches += bad;
+    const RoundTrip result =
+        round_trip_over(signed_low, signed_high, [](long long h, char* first, char* last) {
+            const signed_value v = signed_value::from_hundredths(h);
+            const auto written = to_chars(first, last, v);
+            signed_value read = sv(top_255);
+            const auto parsed = from_chars(first, written.ptr, read);
+            // A '-' exactly before the negative amounts.
+            const bool minus = *first == '-';
+            return written.ec == std::errc{} && parsed.ec == std::errc{} &&
+                   parsed.ptr == written.ptr && read.word() == v.word() && read.hundredths() == h &&
+                   minus == (h < 0);
         });
-    }
-    for (std::thread& worker : workers) {
-        worker.join();
-    }
-    EXPECT_EQ(mismatches, 0U) << "e.g. hundredths " << first_bad;
+    EXPECT_EQ(result.mismatches, 0U) << "e.g. hundredths " << result.first_bad;
 }
 
 TEST(SignedStreams, HonourWidthFillAdjustmentAndShowpos) {

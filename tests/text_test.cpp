@@ -5,17 +5,16 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "fields.h"
 #include "intfloat.h"
+#include "round_trip.h"
 
 namespace {
 
@@ -351,46 +350,20 @@ TEST(IntfloatFromChars, ReadsEveryLengthInEveryShapeNearAPointAndTwoDigits) {
     }
 }
 
-// Unoptimised builds (debug, sanitizers) check every 101st hundredth: a
-// prime stride, so every fraction and every length of the whole still turns up.
-#if defined(NDEBUG) && !defined(INTFLOAT_SHORT_TESTS)
-constexpr std::uint32_t round_trip_stride = 1;
-#else
-constexpr std::uint32_t round_trip_stride = 101;
-#endif
-
 TEST(TextRoundTrip, EveryCanonicalValueReadsBackAsItself) {
     // The canonical values are exactly the hundredths counts 0 .. 2^24 * 100 - 1.
-    constexpr std::uint32_t count = (std::uint32_t{max_integer} + 1) * 100;
-    const unsigned threads = std::max(1U, std::thread::hardware_concurrency());
-    std::atomic<std::uint64_t> mismatches{0};
-    std::atomic<std::uint32_t> first_bad{0};
-    std::vector<std::thread> workers;
-    for (unsigned t = 0; t < threads; ++t) {
-        workers.emplace_back([&, t] {
-            std::uint64_t bad = 0;
-            std::array<char, intfloat_max_chars> buffer{};
-            char* const last = buffer.data() + buffer.size();
-            for (std::uint32_t h = t * round_trip_stride; h < count;
-                 h += threads * round_trip_stride) {
-                const int word = make_value(static_cast<int>(h / 100), static_cast<int>(h % 100));
-                const auto written = intfloat_to_chars(buffer.data(), last, word);
-                int read = ~word;
-                const auto parsed = intfloat_from_chars(buffer.data(), written.ptr, read);
-                if (written.ec != std::errc{} || parsed.ec != std::errc{} ||
-                    parsed.ptr != written.ptr || read != word) {
-                    if (bad++ == 0) {
-                        first_bad = h;
-                    }
-                }
-            }
-            mismatches += bad;
+    constexpr long long count = (static_cast<long long>(max_integer) + 1) * 100;
+    const RoundTrip result =
+        round_trip_over(0, count - 1, [](long long count_of, char* first, char* last) {
+            const auto h = static_cast<std::uint32_t>(count_of);
+            const int word = make_value(static_cast<int>(h / 100), static_cast<int>(h % 100));
+            const auto written = intfloat_to_chars(first, last, word);
+            int read = ~word;
+            const auto parsed = intfloat_from_chars(first, written.ptr, read);
+            return written.ec == std::errc{} && parsed.ec == std::errc{} &&
+                   parsed.ptr == written.ptr && read == word;
         });
-    }
-    for (std::thread& worker : workers) {
-        worker.join();
-    }
-    EXPECT_EQ(mismatches, 0U) << "e.g. hundredths count " << first_bad;
+    EXPECT_EQ(result.mismatches, 0U) << "e.g. hundredths count " << result.first_bad;
 }
 
 TEST(TextRoundTrip, StoredFractionsAbove99ReadBackAsTheCanonicalValue) {
