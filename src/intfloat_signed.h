@@ -222,6 +222,78 @@ constexpr signed_count signed_div_count(int a, int b, intfloat_rounding mode) no
     return signed_rounded(x.magnitude * 100, y.magnitude, x.negative ^ y.negative, mode);
 }
 
+// The amount of a canonical word (fraction 0 .. 99) in one step less than
+// signed_hundredths: with i the integer field taken as a 24-bit two's-
+// complement number (the word with the fraction cleared, divided by 256: a
+// division that is exact, one shift), 100 i + f is the word less 156 i.
+constexpr int canonical_amount(int word) noexcept {
+    using namespace intfloat_detail;
+    const int integer = to_int(bits(word) & 0xFFFFFF00U) / 256;
+    return to_int(bits(word) - bits(integer) * 156U);
+}
+
+// What floor((n + shift) / d) adds to n so that it is n / d rounded by mode,
+// for d > 0 and negative 1 for an n below zero, else 0 (for n = 0 either
+// will do). Above zero these are round_quotient's: d - 1 rounds up, half of
+// d rounds halves up, half of d - 1 rounds them down. Below zero the floor
+// already rounds toward -infinity, so rounding a magnitude up is no shift,
+// and the halves swap: for an even d, half of d - 1 is one less than half of
+// d. half_even moves by half of d either way, and the tie is mended after.
+// The sign is a number, not a test: no branch to mispredict on amounts of
+// either sign.
+constexpr intfloat_detail::count_bits floor_shift(intfloat_detail::count_bits d,
+                                                  intfloat_rounding mode,
+                                                  intfloat_detail::count_bits negative) noexcept {
+    const intfloat_detail::count_bits even = 1 - d % 2;
+    switch (mode) {
+        case intfloat_rounding::down:
+            return negative * (d - 1);
+        case intfloat_rounding::up:
+            return (1 - negative) * (d - 1);
+        case intfloat_rounding::half_up:
+            return d / 2 - negative * even;
+        case intfloat_rounding::half_down:
+            return (d - 1) / 2 + negative * even;
+        case intfloat_rounding::half_even:
+            return d / 2;
+        case intfloat_rounding::floor:
+            return 0;
+        case intfloat_rounding::ceiling:
+            return d - 1;
+    }
+    return 0;
+}
+
+// n / d rounded by mode, plus 1677721600, for |n| < 2^62 and 0 < d <= 2^31,
+// where negative is 1 for an n below zero, else 0 (for n = 0 either will do):
+// the floor of (n + shift) / d, with n first moved up by 1677721600 d so
+// that the division is of a number not below zero, and the modulus, which
+// packing drops, is already in the quotient, so no sign is put back. A sum
+// below zero wraps past 2^63, and its quotient is then 2^32 or more, as it is
+// for every sum from 2^32 up: the callers take another path for those.
+constexpr intfloat_detail::count_bits offset_quotient(long long n, intfloat_detail::count_bits d,
+                                                      intfloat_detail::count_bits negative,
+                                                      intfloat_rounding mode) noexcept {
+    using namespace intfloat_detail;
+    const count_bits moved =
+        static_cast<count_bits>(n) + hundredths_modulus * d + floor_shift(d, mode, negative);
+    const count_bits q = moved / d;
+    if (mode == intfloat_rounding::half_even) {
+        // As in round_quotient: a tie lands moved on a multiple of d and goes
+        // up, to odd only if the even neighbour is one below. The modulus is
+        // even, so q has the parity of the rounded quotient.
+        const bool tie_to_odd = d % 2 == 0 && moved == q * d && q % 2 != 0;
+        return q - static_cast<count_bits>(tie_to_odd);
+    }
+    return q;
+}
+
+// Whether a quotient of offset_quotient is a count that from_hundredths
+// packs: below 2^32, and so the rounded amount taken modulo 1677721600.
+constexpr bool is_packable(intfloat_detail::count_bits count) noexcept {
+    return count <= 0xFFFFFFFFU;
+}
+
 // Whether a word means zero: its count is 0 or the modulus, tested without
 // a branch on the sign.
 constexpr bool means_zero(int word) noexcept {
@@ -434,6 +506,22 @@ constexpr signed_value mul(signed_value a, signed_value b, rounding mode) noexce
         detail::signed_word(detail::signed_mul_count(a.word(), b.word(), mode)));
 }
 constexpr signed_value div(signed_value a, signed_value b, rounding mode) noexcept {
+    using namespace intfloat_detail;
+    // Two canonical words: their amounts and signs read apart, each sign
+    // from the top bit, and the zero test on the amount read.
+    if (static_cast<unsigned char>(a.word()) <= 99 && static_cast<unsigned char>(b.word()) <= 99) {
+        const int divisor = detail::canonical_amount(b.word());
+        if (divisor == 0) {
+            return signed_value{};
+        }
+        const word_bits negative_a = detail::sign_mask(a.word());
+        const word_bits negative_b = detail::sign_mask(b.word());
+        const word_bits negative = negative_a ^ negative_b;
+        const count_bits magnitude_a =
+            detail::magnitude_of(detail::canonical_amount(a.word()), negative_a);
+        return signed_value::from_word(detail::signed_word(detail::signed_rounded(
+            magnitude_a * 100, detail::magnitude_of(divisor, negative_b), negative, mode)));
+    }
     if (detail::means_zero(b.word())) {
         return signed_value{};
     }
@@ -445,8 +533,23 @@ constexpr signed_value div(signed_value a, signed_value b, rounding mode) noexce
 // floor) is -0.02, and with ceiling -0.01. A denominator of 0 gives 0.00.
 constexpr signed_value scale(signed_value v, int numerator, int denominator,
                              rounding mode) noexcept {
+    using namespace intfloat_detail;
     if (denominator == 0) {
         return signed_value{};
+    }
+    // A canonical word's product over a positive denominator, rounded in
+    // floor form. The sign of the product is read from the signs of the
+    // word and the factors, beside the multiplication, not after it. Other
+    // words, and results that wrap, take the magnitudes.
+    if (static_cast<unsigned char>(v.word()) <= 99) {
+        const long long factor = denominator < 0 ? -static_cast<long long>(numerator) : numerator;
+        const count_bits negative =
+            (bits(v.word() ^ numerator) >> 31) ^ static_cast<count_bits>(denominator < 0);
+        const count_bits moved = detail::offset_quotient(
+            detail::canonical_amount(v.word()) * factor, magnitude(denominator), negative, mode);
+        if (detail::is_packable(moved)) {
+            return signed_value::from_word(from_hundredths(static_cast<word_bits>(moved)));
+        }
     }
     return signed_value::from_word(
         detail::signed_word(detail::signed_scale_count(v.word(), numerator, denominator, mode)));
@@ -458,8 +561,22 @@ signed_value scale(signed_value, N, D, rounding) = delete;
 // quantize(-12.38_sif, 0.05_if, half_up) is -12.40. A step of 0.00 gives
 // 0.00.
 constexpr signed_value quantize(signed_value v, value step, rounding mode) noexcept {
+    using namespace intfloat_detail;
     if (step.hundredths() == 0) {
         return signed_value{};
+    }
+    // The steps of a canonical word's amount counted in floor form, plus the
+    // modulus: that many steps less step - 1 moduli is the result plus one
+    // modulus. Other words, and results that wrap, take the magnitudes.
+    if (fraction_field(v.word()) <= 99) {
+        const auto steps = static_cast<count_bits>(step.hundredths());
+        const count_bits count = detail::offset_quotient(detail::canonical_amount(v.word()), steps,
+                                                         bits(v.word()) >> 31, mode) *
+                                     steps -
+                                 (steps - 1) * hundredths_modulus;
+        if (detail::is_packable(count)) {
+            return signed_value::from_word(from_hundredths(static_cast<word_bits>(count)));
+        }
     }
     return signed_value::from_word(
         detail::signed_word(detail::signed_quantize_count(v.word(), step.hundredths(), mode)));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <random>
 #include <string>
@@ -153,6 +154,74 @@ int random_word(std::mt19937& generator) {
     }
     const auto integer = (generator() % 2 == 0 ? 0U : 16777016U) + generator() % 200U;
     return make_value(static_cast<int>(integer), static_cast<int>(generator() % 256U));
+}
+
+// A ratio or a step written as constants, so that the compiler folds the
+// rounding into the code for that one call, as it does for a rate in a
+// program; held against the model like the arguments known only at run time.
+template <int numerator, int denominator, intfloat::rounding mode>
+int scale_by_known_ratio(int word) {
+    return scale(sv(word), numerator, denominator, mode).word();
+}
+
+template <int step, intfloat::rounding mode>
+int quantize_by_known_step(int word) {
+    return quantize(sv(word), value::from_hundredths(step), mode).word();
+}
+
+struct KnownCall {
+    const char* name;
+    long long arguments[3];  // numerator, denominator, mode; or step, 0, mode
+    int (*call)(int);
+    model::Checked (*want)(int);
+};
+
+template <int numerator, int denominator, intfloat::rounding mode>
+constexpr KnownCall known_ratio() {
+    return {"scale",
+            {numerator, denominator, static_cast<long long>(mode)},
+            &scale_by_known_ratio<numerator, denominator, mode>,
+            [](int word) { return model::signed_scale(word, numerator, denominator, mode); }};
+}
+
+template <int step, intfloat::rounding mode>
+constexpr KnownCall known_step() {
+    return {"quantize",
+            {step, 0, static_cast<long long>(mode)},
+            &quantize_by_known_step<step, mode>,
+            [](int word) { return model::signed_quantize(word, step, mode); }};
+}
+
+// Each mode with an even and an odd denominator, where ties and their
+// absence differ, and with a denominator below zero; steps of 5, 2 and 100.
+template <intfloat::rounding mode>
+constexpr std::array<KnownCall, 7> known_calls() {
+    return {known_ratio<825, 10000, mode>(), known_ratio<-1, 2, mode>(), known_ratio<2, 3, mode>(),
+            known_ratio<19, -100, mode>(),   known_step<5, mode>(),      known_step<2, mode>(),
+            known_step<100, mode>()};
+}
+
+TEST(SignedAgainstModel, RatiosAndStepsKnownWhenCompiling) {
+    using R = intfloat::rounding;
+    const std::array<std::array<KnownCall, 7>, 7> calls = {
+        known_calls<R::down>(),      known_calls<R::up>(),        known_calls<R::half_up>(),
+        known_calls<R::half_down>(), known_calls<R::half_even>(), known_calls<R::floor>(),
+        known_calls<R::ceiling>()};
+    std::vector<int> words = edge_words();
+    std::mt19937 generator(20261226U);
+    for (int i = 0; i < 20'000; ++i) {
+        words.push_back(random_word(generator));
+    }
+    Mismatches m;
+    for (const auto& of_mode : calls) {
+        for (const KnownCall& c : of_mode) {
+            for (const int word : words) {
+                m.check(c.name, {word, c.arguments[0], c.arguments[1], c.arguments[2]},
+                        c.call(word), c.want(word).result);
+            }
+        }
+    }
+    EXPECT_EQ(m.count(), 0) << m.first();
 }
 
 #ifdef INTFLOAT_SHORT_TESTS
