@@ -24,7 +24,8 @@
 // Everything here is constexpr and noexcept, except the text functions:
 // to_chars and from_chars are noexcept, to_string and the stream operators
 // neither. This header needs C++17 or later and includes only standard
-// headers; only the stream operators live in the library.
+// headers; the stream operators and the rare paths of to_chars live in the
+// library.
 
 #if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
 #error "intfloat needs C++17 or later (for example -std=c++17)"
@@ -715,6 +716,13 @@ constexpr bool ckd_remainder(signed_value& result, signed_value a, signed_value 
     return b.hundredths() == 0;
 }
 
+namespace detail {
+// to_chars for a buffer shorter than intfloat_max_chars or a word whose
+// fraction is above 99; in the library, apart from the path of nearly every
+// call.
+std::to_chars_result to_chars_short_or_not_canonical(char* first, char* last, int word) noexcept;
+}  // namespace detail
+
 // The text of v: a '-' before a negative amount and nothing before others,
 // then the text of intfloat_to_chars: "-12.50", "0.00", "8388607.99",
 // "-8388608.00". It never writes "-0.00". {last, std::errc::value_too_large}
@@ -726,27 +734,16 @@ inline std::to_chars_result to_chars(char* first, char* last, signed_value v) no
     // word, whose magnitude_word intfloat_to_chars writes (carrying a
     // fraction of 100). The sign is taken as a mask, with no branch: amounts
     // of either sign in any order cost the same. A '-' goes first, and the
-    // digits go after it or, for an amount not below zero, over it.
-    if (last - first >= intfloat_max_chars && (word & 0xFFU) <= 99) {
+    // digits go after it or, for an amount not below zero, over it. The
+    // rest is a call of its own, so that this path needs no stack frame and
+    // ends in intfloat_to_chars.
+    if (last - first >= intfloat_max_chars && static_cast<unsigned char>(word) <= 99) {
         const word_bits negative = 0U - (word >> 31);
         const word_bits magnitude = detail::magnitude_word(word, negative);
         *first = '-';
         return intfloat_to_chars(first + (negative & 1U), last, to_int(magnitude));
     }
-    if (first == last) {
-        return {last, std::errc::value_too_large};
-    }
-    const int amount = v.hundredths();
-    const word_bits magnitude =
-        bits(detail::signed_word(amount < 0 ? -static_cast<long long>(amount) : amount));
-    // The digits first, one place on for a '-': on a short buffer they
-    // write nothing, and no '-' is left behind.
-    const std::to_chars_result digits =
-        intfloat_to_chars(first + (amount < 0 ? 1 : 0), last, to_int(magnitude));
-    if (digits.ec == std::errc{} && amount < 0) {
-        *first = '-';
-    }
-    return digits;
+    return detail::to_chars_short_or_not_canonical(first, last, v.word());
 }
 
 // Reads v from [first, last): an optional '-', then the grammar of
@@ -780,24 +777,23 @@ inline std::from_chars_result from_chars(const char* first, const char* last,
         v = signed_value::from_word(word);
         return read;
     }
-    // The sign is taken as a number, 0 or 1, and used by masks: amounts of
-    // either sign in any order cost the same.
-    const word_bits negative = *first == '-' ? 1U : 0U;
+    // Otherwise only a '-' can begin an amount.
+    if (*first != '-') {
+        return {first, std::errc::invalid_argument};
+    }
     int word = 0;
-    const std::from_chars_result read = intfloat_from_chars(first + negative, last, word);
+    const std::from_chars_result read = intfloat_from_chars(first + 1, last, word);
     if (read.ec != std::errc{}) {
         return {read.ec == std::errc::invalid_argument ? first : read.ptr, read.ec};
     }
     // The magnitude is canonical, so its word orders as its amount: at most
-    // 8388607.99, the word 0x7FFFFF63 (no canonical word lies above it below
-    // 2^31), or 8388608.00, the word 2^31, after a '-'.
+    // 8388608.00, the word 2^31 (no canonical word lies above 8388607.99,
+    // the word 0x7FFFFF63, below 2^31).
     const word_bits magnitude = bits(word);
-    if (magnitude > 0x7FFFFFFFU + negative) {
+    if (magnitude > 0x80000000U) {
         return {read.ptr, std::errc::result_out_of_range};
     }
-    const word_bits if_negative = 0U - negative;
-    v = signed_value::from_word(
-        to_int(magnitude ^ ((magnitude ^ detail::negate_canonical(magnitude)) & if_negative)));
+    v = signed_value::from_word(to_int(detail::negate_canonical(magnitude)));
     return read;
 }
 
