@@ -173,20 +173,18 @@ constexpr intfloat_detail::word_bits negate_canonical(intfloat_detail::word_bits
 
 // The exact product of a word's amount and factor, as a word: the count h of
 // the word is the amount modulo 1677721600, so h * factor is the product
-// modulo 1677721600 too; the whole part floor(h * factor / 100) is kept
-// modulo 2^24 by pack, the hundredths are the non-negative remainder.
-// |h * factor| <= 1677721755 * 2^31 < 2^62.
+// modulo 1677721600 too, and |h * factor| <= 1677721755 * 2^31 < 2^62.
+// Adding 1677721600 * 2^32 makes it positive and changes neither that nor
+// its hundredths (2^56 whole units, which the integer field drops), so the
+// whole units are one unsigned division by 100 and the word is the count
+// plus 156 per whole unit, as from_hundredths packs it.
 constexpr int signed_product(int word, int factor) noexcept {
     using namespace intfloat_detail;
-    const long long product = static_cast<long long>(hundredths(word)) * factor;
-    long long whole = product / 100;
-    long long rest = product % 100;
-    if (rest < 0) {
-        whole -= 1;
-        rest += 100;
-    }
-    return pack(static_cast<word_bits>(static_cast<count_bits>(whole)),
-                static_cast<word_bits>(rest));
+    constexpr count_bits offset = count_bits{hundredths_modulus} << 32;
+    const count_bits product =
+        static_cast<count_bits>(static_cast<long long>(hundredths(word)) * factor) + offset;
+    const count_bits whole = product / 100;
+    return to_int(static_cast<word_bits>(product) + static_cast<word_bits>(whole) * 156U);
 }
 
 // The amount of a word divided by divisor (not 0), truncated toward zero.
@@ -455,6 +453,12 @@ signed_value operator/(signed_value, F) = delete;
 // -1, 0 or 1 as a is less than, equal to or greater than b, by amount:
 // -0.01 is less than 0.00.
 constexpr int cmp(signed_value a, signed_value b) noexcept {
+    // Canonical words, what every operation gives, order as their ints:
+    // 256 times the integer field as a 24-bit two's-complement number, plus
+    // a fraction below 100.
+    if (static_cast<unsigned char>(a.word()) <= 99 && static_cast<unsigned char>(b.word()) <= 99) {
+        return static_cast<int>(a.word() > b.word()) - static_cast<int>(a.word() < b.word());
+    }
     return static_cast<int>(a.hundredths() > b.hundredths()) -
            static_cast<int>(a.hundredths() < b.hundredths());
 }
@@ -503,6 +507,19 @@ constexpr signed_value abs(signed_value v) noexcept {
 // mul(-1.50_sif, 3.99_sif, half_up) is -5.99 (-5.985 away from zero);
 // div(-10_sif, 3_sif, floor) is -3.34; a b of 0.00 gives 0.00.
 constexpr signed_value mul(signed_value a, signed_value b, rounding mode) noexcept {
+    using namespace intfloat_detail;
+    // Two canonical words: the product of their amounts rounded in floor
+    // form, its sign read from the words' top bits beside the
+    // multiplication. |a * b| <= 838860800^2 < 2^62.
+    if (static_cast<unsigned char>(a.word()) <= 99 && static_cast<unsigned char>(b.word()) <= 99) {
+        const count_bits moved =
+            detail::offset_quotient(static_cast<long long>(detail::canonical_amount(a.word())) *
+                                        detail::canonical_amount(b.word()),
+                                    100, bits(a.word() ^ b.word()) >> 31, mode);
+        if (detail::is_packable(moved)) {
+            return signed_value::from_word(from_hundredths(static_cast<word_bits>(moved)));
+        }
+    }
     return signed_value::from_word(
         detail::signed_word(detail::signed_mul_count(a.word(), b.word(), mode)));
 }
