@@ -260,7 +260,8 @@ constexpr intfloat_detail::count_bits floor_shift(intfloat_detail::count_bits d,
         case intfloat_rounding::ceiling:
             return d - 1;
     }
-    return 0;
+    // A value outside the enumeration rounds as down, as in round_quotient.
+    return negative * (d - 1);
 }
 
 // n / d rounded by mode, plus 1677721600, for |n| < 2^62 and 0 < d <= 2^31,

@@ -625,6 +625,22 @@ TEST(SignedNamedFunctions, QuantizeRoundsToWholeSteps) {
     EXPECT_EQ(quantize(-5.10_sif, value::from_word(low_255), rounding::down), -5.10_sif);
 }
 
+// As for value: a rounding outside the enumeration rounds as down does,
+// toward zero, also below zero, where floor would differ.
+TEST(SignedNamedFunctions, AModeOutsideTheEnumerationRoundsDown) {
+    const auto unnamed = static_cast<rounding>(46);
+    const signed_value a = -1.50_sif;
+    const signed_value b = 3.99_sif;
+    const auto same = [](signed_value x, signed_value y) { return x.word() == y.word(); };
+    EXPECT_TRUE(same(mul(a, b, unnamed), mul(a, b, rounding::down)));
+    EXPECT_TRUE(same(div(-b, a, unnamed), div(-b, a, rounding::down)));
+    EXPECT_TRUE(same(div(b, a, unnamed), div(b, a, rounding::down)));
+    EXPECT_TRUE(same(scale(a, 1, 7, unnamed), scale(a, 1, 7, rounding::down)));
+    EXPECT_TRUE(same(scale(a, 1, -7, unnamed), scale(a, 1, -7, rounding::down)));
+    EXPECT_TRUE(same(quantize(-b, 0.05_if, unnamed), quantize(-b, 0.05_if, rounding::down)));
+    EXPECT_TRUE(same(percent(a, 8.25_sif, unnamed), percent(a, 8.25_sif, rounding::down)));
+}
+
 TEST(SignedNamedFunctions, ShareSplitsTheMagnitudeAndKeepsTheSign) {
     struct Case {
         int total;
