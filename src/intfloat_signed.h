@@ -135,19 +135,28 @@ constexpr intfloat_detail::word_bits magnitude_word(intfloat_detail::word_bits w
     return (word ^ negative) + (negative & (0U - 155U));
 }
 
-// The amount of a word as its magnitude and sign mask. A canonical word,
-// what every operation gives, is read as 100 times its integer field taken
-// as a 24-bit two's-complement number, plus its fraction, and its sign from
-// its top bit, apart: a shorter chain than the count read as an amount.
-// The integer field is the word with the fraction cleared, divided by 256:
-// a division that is exact, so the compiler makes it one shift.
+// Whether a word is canonical, its fraction 0 .. 99: what every operation
+// gives, and what the short paths below take.
+constexpr bool is_canonical(int word) noexcept { return static_cast<unsigned char>(word) <= 99; }
+
+// The amount of a canonical word (fraction 0 .. 99) in one step less than
+// signed_hundredths: with i the integer field taken as a 24-bit two's-
+// complement number (the word with the fraction cleared, divided by 256: a
+// division that is exact, one shift), 100 i + f is the word less 156 i.
+constexpr int canonical_amount(int word) noexcept {
+    using namespace intfloat_detail;
+    const int integer = to_int(bits(word) & 0xFFFFFF00U) / 256;
+    return to_int(bits(word) - bits(integer) * 156U);
+}
+
+// The amount of a word as its magnitude and sign mask. A canonical word
+// is read by canonical_amount, and its sign from its top bit, apart: a
+// shorter chain than the count read as an amount.
 constexpr signed_count signed_magnitude(int word) noexcept {
     using namespace intfloat_detail;
-    if (fraction_field(word) <= 99) {
-        const int integer = to_int(bits(word) & 0xFFFFFF00U) / 256;
-        const int amount = integer * 100 + fraction_field(word);
+    if (is_canonical(word)) {
         const word_bits negative = 0U - (bits(word) >> 31);
-        return {magnitude_of(amount, negative), negative};
+        return {magnitude_of(canonical_amount(word), negative), negative};
     }
     const int amount = signed_hundredths(word);
     const word_bits negative = sign_mask(amount);
@@ -193,14 +202,6 @@ constexpr int signed_quotient(int word, int divisor) noexcept {
     return signed_hundredths(word) / divisor;
 }
 
-// n / d rounded by mode, for any n with |n| < 2^62 and any d other than 0,
-// as round_ratio rounds it.
-constexpr signed_count signed_ratio(long long n, long long d, intfloat_rounding mode) noexcept {
-    using intfloat_detail::magnitude;
-    return signed_rounded(magnitude(n), magnitude(d),
-                          0U - static_cast<unsigned>((n < 0) != (d < 0)), mode);
-}
-
 // The exact results of the money functions on amounts, rounded once by mode,
 // before the reduction into the range. Each magnitude stays below 2^62:
 // |a * b| <= 838860800^2, |100 * a| < 2^37, |a * n| <= 838860800 * 2^31.
@@ -219,16 +220,6 @@ constexpr signed_count signed_div_count(int a, int b, intfloat_rounding mode) no
     const signed_count x = signed_magnitude(a);
     const signed_count y = signed_magnitude(b);
     return signed_rounded(x.magnitude * 100, y.magnitude, x.negative ^ y.negative, mode);
-}
-
-// The amount of a canonical word (fraction 0 .. 99) in one step less than
-// signed_hundredths: with i the integer field taken as a 24-bit two's-
-// complement number (the word with the fraction cleared, divided by 256: a
-// division that is exact, one shift), 100 i + f is the word less 156 i.
-constexpr int canonical_amount(int word) noexcept {
-    using namespace intfloat_detail;
-    const int integer = to_int(bits(word) & 0xFFFFFF00U) / 256;
-    return to_int(bits(word) - bits(integer) * 156U);
 }
 
 // What floor((n + shift) / d) adds to n so that it is n / d rounded by mode,
@@ -457,7 +448,7 @@ constexpr int cmp(signed_value a, signed_value b) noexcept {
     // Canonical words, what every operation gives, order as their ints:
     // 256 times the integer field as a 24-bit two's-complement number, plus
     // a fraction below 100.
-    if (static_cast<unsigned char>(a.word()) <= 99 && static_cast<unsigned char>(b.word()) <= 99) {
+    if (detail::is_canonical(a.word()) && detail::is_canonical(b.word())) {
         return static_cast<int>(a.word() > b.word()) - static_cast<int>(a.word() < b.word());
     }
     return static_cast<int>(a.hundredths() > b.hundredths()) -
@@ -512,7 +503,7 @@ constexpr signed_value mul(signed_value a, signed_value b, rounding mode) noexce
     // Two canonical words: the product of their amounts rounded in floor
     // form, its sign read from the words' top bits beside the
     // multiplication. |a * b| <= 838860800^2 < 2^62.
-    if (static_cast<unsigned char>(a.word()) <= 99 && static_cast<unsigned char>(b.word()) <= 99) {
+    if (detail::is_canonical(a.word()) && detail::is_canonical(b.word())) {
         const count_bits moved =
             detail::offset_quotient(static_cast<long long>(detail::canonical_amount(a.word())) *
                                         detail::canonical_amount(b.word()),
@@ -528,7 +519,7 @@ constexpr signed_value div(signed_value a, signed_value b, rounding mode) noexce
     using namespace intfloat_detail;
     // Two canonical words: their amounts and signs read apart, each sign
     // from the top bit, and the zero test on the amount read.
-    if (static_cast<unsigned char>(a.word()) <= 99 && static_cast<unsigned char>(b.word()) <= 99) {
+    if (detail::is_canonical(a.word()) && detail::is_canonical(b.word())) {
         const int divisor = detail::canonical_amount(b.word());
         if (divisor == 0) {
             return signed_value{};
@@ -560,7 +551,7 @@ constexpr signed_value scale(signed_value v, int numerator, int denominator,
     // floor form. The sign of the product is read from the signs of the
     // word and the factors, beside the multiplication, not after it. Other
     // words, and results that wrap, take the magnitudes.
-    if (static_cast<unsigned char>(v.word()) <= 99) {
+    if (detail::is_canonical(v.word())) {
         const long long factor = denominator < 0 ? -static_cast<long long>(numerator) : numerator;
         const count_bits negative =
             (bits(v.word() ^ numerator) >> 31) ^ static_cast<count_bits>(denominator < 0);
@@ -587,7 +578,7 @@ constexpr signed_value quantize(signed_value v, value step, rounding mode) noexc
     // The steps of a canonical word's amount counted in floor form, plus the
     // modulus: that many steps less step - 1 moduli is the result plus one
     // modulus. Other words, and results that wrap, take the magnitudes.
-    if (fraction_field(v.word()) <= 99) {
+    if (detail::is_canonical(v.word())) {
         const auto steps = static_cast<count_bits>(step.hundredths());
         const count_bits count = detail::offset_quotient(detail::canonical_amount(v.word()), steps,
                                                          bits(v.word()) >> 31, mode) *
@@ -755,7 +746,7 @@ inline std::to_chars_result to_chars(char* first, char* last, signed_value v) no
     // digits go after it or, for an amount not below zero, over it. The
     // rest is a call of its own, so that this path needs no stack frame and
     // ends in intfloat_to_chars.
-    if (last - first >= intfloat_max_chars && static_cast<unsigned char>(word) <= 99) {
+    if (last - first >= intfloat_max_chars && detail::is_canonical(v.word())) {
         const word_bits negative = 0U - (word >> 31);
         const word_bits magnitude = detail::magnitude_word(word, negative);
         *first = '-';
