@@ -126,13 +126,15 @@ constexpr int signed_word(signed_count c) noexcept {
 }
 
 // The word that holds, as a value, the magnitude of the amount of a
-// canonical word (fraction 0 .. 99) whose sign mask is negative: the word
-// itself from 0 up; below zero the amount is -(1677721600 - count), which
-// the word -word - 156 holds: integer 2^24 - 1 - i and fraction 100 - f (a
-// fraction of 100 where f is 0, which counts as its hundredths).
+// canonical word (fraction 0 .. 99), given negative, 1 for a word below zero
+// and 0 for others: the word itself from 0 up; below zero the amount is
+// -(1677721600 - count), which the word -word - 156 holds: integer
+// 2^24 - 1 - i and fraction 100 - f (a fraction of 100 where f is 0, which
+// counts as its hundredths). A select, not a mask: compilers make it one
+// conditional move.
 constexpr intfloat_detail::word_bits magnitude_word(intfloat_detail::word_bits word,
-                                                    intfloat_detail::word_bits negative) noexcept {
-    return (word ^ negative) + (negative & (0U - 155U));
+                                                    std::size_t negative) noexcept {
+    return negative != 0 ? 0U - word - 156U : word;
 }
 
 // Whether a word is canonical, its fraction 0 .. 99: what every operation
@@ -741,16 +743,17 @@ inline std::to_chars_result to_chars(char* first, char* last, signed_value v) no
     const word_bits word = bits(v.word());
     // What nearly every call takes: room for every text, and a canonical
     // word, whose magnitude_word intfloat_to_chars writes (carrying a
-    // fraction of 100). The sign is taken as a mask, with no branch: amounts
-    // of either sign in any order cost the same. A '-' goes first, and the
-    // digits go after it or, for an amount not below zero, over it. The
-    // rest is a call of its own, so that this path needs no stack frame and
-    // ends in intfloat_to_chars.
+    // fraction of 100). The sign is a number and the magnitude a select,
+    // with no branch: amounts of either sign in any order cost the same. A
+    // '-' goes first, and the digits go after it (the sign moves their start
+    // by one) or, for an amount not below zero, over it. The rest is a call
+    // of its own, so that this path needs no stack frame and ends in
+    // intfloat_to_chars.
     if (last - first >= intfloat_max_chars && detail::is_canonical(v.word())) {
-        const word_bits negative = 0U - (word >> 31);
+        const std::size_t negative = word >> 31;
         const word_bits magnitude = detail::magnitude_word(word, negative);
         *first = '-';
-        return intfloat_to_chars(first + (negative & 1U), last, to_int(magnitude));
+        return intfloat_to_chars(first + negative, last, to_int(magnitude));
     }
     return detail::to_chars_short_or_not_canonical(first, last, v.word());
 }
