@@ -1,23 +1,33 @@
 #!/bin/sh
 # Compiles format_refused.cpp with the compiler and options given, once with
 # each of its format strings: the first must build, every other must fail in
-# the formatters' own parser (the diagnostic names intfloat_format.h).
+# the formatters' own parser (the diagnostic names intfloat_format.h). The
+# seven compilations run at once, each writing its diagnostics and its exit
+# status to files of its own, and are judged in order once all have ended.
 set -u
 here=$(dirname "$0")
-out=$(mktemp)
-trap 'rm -f "$out"' EXIT
-if ! "$@" -fsyntax-only -I"$here/../src" -DINTFLOAT_TEST_FORMAT=0 "$here/format_refused.cpp" >"$out" 2>&1; then
-    cat "$out"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+for n in 0 1 2 3 4 5 6; do
+    {
+        "$@" -fsyntax-only -I"$here/../src" -DINTFLOAT_TEST_FORMAT=$n "$here/format_refused.cpp" \
+            >"$out/$n.txt" 2>&1
+        echo $? >"$out/$n.status"
+    } &
+done
+wait
+if [ "$(cat "$out/0.status")" -ne 0 ]; then
+    cat "$out/0.txt"
     echo "format_refused.sh: the format string that is taken did not compile" >&2
     exit 1
 fi
 status=0
 for n in 1 2 3 4 5 6; do
-    if "$@" -fsyntax-only -I"$here/../src" -DINTFLOAT_TEST_FORMAT=$n "$here/format_refused.cpp" >"$out" 2>&1; then
+    if [ "$(cat "$out/$n.status")" -eq 0 ]; then
         echo "format_refused.sh: format string $n compiled" >&2
         status=1
-    elif ! grep -q 'intfloat_format\.h' "$out"; then
-        cat "$out"
+    elif ! grep -q 'intfloat_format\.h' "$out/$n.txt"; then
+        cat "$out/$n.txt"
         echo "format_refused.sh: format string $n failed outside the formatters" >&2
         status=1
     fi
