@@ -130,7 +130,7 @@ constexpr int signed_word(signed_count c) noexcept {
 // and 0 for others: the word itself from 0 up; below zero the amount is
 // -(1677721600 - count), which the word -word - 156 holds: integer
 // 2^24 - 1 - i and fraction 100 - f (a fraction of 100 where f is 0, which
-// counts as its hundredths). A select, not a mask: compilers make it one
+// counts as its hundredths). A select, not a mask: g++ and clang make it a
 // conditional move.
 constexpr intfloat_detail::word_bits magnitude_word(intfloat_detail::word_bits word,
                                                     std::size_t negative) noexcept {
