@@ -157,7 +157,7 @@ constexpr int canonical_amount(int word) noexcept {
 constexpr signed_count signed_magnitude(int word) noexcept {
     using namespace intfloat_detail;
     if (is_canonical(word)) {
-        const word_bits negative = 0U - (bits(word) >> 31);
+        const word_bits negative = sign_mask(word);
         return {magnitude_of(canonical_amount(word), negative), negative};
     }
     const int amount = signed_hundredths(word);
