@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Time per call of the six intfloat operations, beside what a user would
 // otherwise write on the same inputs: the operation in double, and on a plain
 // int count of hundredths. For intfloat_div also one bare 32-bit division per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Fuzzes the arithmetic against the independent 64-bit model of
 // tests/model.cpp. The input's bytes are, in order:
 //

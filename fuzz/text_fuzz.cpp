@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Fuzzes the text conversions against a reading of the grammar written here
 // on its own, with strings, and against the value's meaning:
 //  - the input as text goes to intfloat_from_chars, whose ptr, errc and value

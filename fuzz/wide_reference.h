@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // A reference for the 64-bit totals and the rates, in 128-bit arithmetic,
 // where none of their products or sums overflows: each function computes the
 // exact result, rounds it once where a mode is given, and only then wraps it

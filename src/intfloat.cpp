@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 #include "intfloat.h"
 
 // The text conversions: the operations are defined in the header. Cores

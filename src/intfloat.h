@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // intfloat: decimal fixed-point numbers in one 32-bit integer.
 //
 // A value is a plain `int` whose bit pattern holds two unsigned fields:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // std::format and fmt for intfloat::value, signed_value, total and rate:
 // std::formatter where <format> is usable, fmt::formatter where
 // <fmt/format.h> is found. Either or both may be missing; this header still

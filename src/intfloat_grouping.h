@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The text of a number with a chosen decimal point and thousands
 // separators, placed as a std::numpunct grouping places them: the one rule
 // behind the formatters of intfloat_format.h and the stream operators, both

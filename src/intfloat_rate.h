@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // intfloat::rate: a decimal factor with up to nine decimals, such as a
 // quantity of 0.375 kg, a price of 1.799 per litre or an exchange rate of
 // 1.0842, applied to an amount with one rounding.

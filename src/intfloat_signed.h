@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // intfloat::signed_value: the intfloat word read as a signed amount of money.
 //
 // Addition and subtraction of intfloat values work modulo 100 * 2^24

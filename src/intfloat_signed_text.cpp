@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 #include "intfloat_signed.h"
 
 // The rare paths of intfloat::signed_value's to_chars, in a file of their own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The text of a number read from a stream buffer, for the stream extractors
 // of the library's types. Internal to the library: not installed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The text of a number written to a stream, for the stream inserters of the
 // library's types. Internal to the library: not installed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 #include "intfloat.h"
 
 // The text conversions for cores without a divide instruction, a 64-bit

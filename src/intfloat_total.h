@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // intfloat::total: a sum of amounts that does not wrap where they do.
 //
 // A value wraps at 16777216.00 and a signed_value at +-8388608.00, so the sum

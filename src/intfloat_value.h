@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // intfloat::value: an intfloat value as a type of its own, so that the
 // compiler refuses to mix it up with an int.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // intfloat-demo: computes 100 / 3 / 3 * 16 in intfloat values, rounds the
 // product and prints every step. It reads no arguments, input or files.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The edge words and arguments the model tests hold every operation at.
 
 #ifndef INTFLOAT_TESTS_BOUNDARIES_H

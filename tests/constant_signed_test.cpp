@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The signed amounts and totals in constant expressions, compiled as C++17:
 // a wrong result, or undefined behaviour on the way to it, fails the build.
 // The cases take the operations through the ends of their ranges and

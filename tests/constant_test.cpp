@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The operations in constant expressions, compiled as C++17: a wrong result,
 // or undefined behaviour on the way to it, fails the build rather than the
 // run. C++17 leaves some shifts undefined that C++20 defines: shifting a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Where a count, factor, index, numerator or denominator is an int, a
 // floating-point number, a bool or a character does not compile, for each of
 // the three amount types, and every other integer type converts as it does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // What must not compile, by the detection idiom: can_add<A, B> is true when
 // a + b compiles for an A and a B, and so on. Each test shows a check true
 // for the form that is meant to compile, so a broken detector cannot pass.

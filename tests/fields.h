@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Reading and building intfloat words in tests, by the layout alone.
 #ifndef INTFLOAT_TESTS_FIELDS_H
 #define INTFLOAT_TESTS_FIELDS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Compiled by format_absent.sh where neither std::format nor fmt is usable,
 // with INTFLOAT_TEST_ABSENT defined: the header still compiles, and declares
 // no formatter.

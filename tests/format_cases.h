@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // One table of format options, numbers and the text they must give, held
 // against both std::format and fmt: each test program formats every row with
 // its library and compares.

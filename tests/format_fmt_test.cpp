@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // fmt::formatter for the library's types: every row of format_cases.h, the
 // format strings fmt checks at compile time, and output iterators other
 // than fmt's own buffer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // A format string that the formatters must refuse at compile time, chosen by
 // INTFLOAT_TEST_FORMAT (0 is one they take); with INTFLOAT_TEST_STD_FORMAT
 // through std::format, otherwise through fmt.

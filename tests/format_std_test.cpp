@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // std::formatter for the library's types: every row of format_cases.h, the
 // format strings std::format checks at compile time, and output iterators
 // other than a string's. Built where <format> is usable, which GoogleTest's

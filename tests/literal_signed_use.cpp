@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Built by ctest, not by the build: initialises a run-time variable with the
 // signed literal INTFLOAT_TEST_LITERAL, a unary minus included. With a
 // literal that is an amount this must compile, warning-free; with one that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The stream operators of value, signed_value and total under locales of the
 // test's own: << groups and takes the decimal point as for a double in fixed
 // notation, >> takes the decimal point and separators placed as the grouping

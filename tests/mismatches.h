@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Counts disagreements with a reference and describes the first, so that a
 // broken function reports one readable case rather than millions of lines.
 #ifndef INTFLOAT_TESTS_MISMATCHES_H

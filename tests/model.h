@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // A reference for the intfloat operations, written from what a value
 // means (integer + fraction / 100) in 64-bit arithmetic, where nothing
 // overflows; the 32-bit wrap is applied once, explicitly, where the library's

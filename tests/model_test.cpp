@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Holds the operations against the 64-bit reference model, over every
 // fraction field at the boundary integers and over a seeded random run.
 

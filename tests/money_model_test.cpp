@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Holds the money arithmetic and every checked twin against the 64-bit
 // reference model, in every rounding mode: over boundary words and
 // arguments, and over a seeded random run. For a checked twin both the

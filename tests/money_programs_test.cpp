@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The programs money code is made of, written with signed amounts and
 // totals, against figures worked out by hand: a cash register whose change
 // can be below zero, a ledger that goes into overdraft, and statistics over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Money arithmetic: every function rounds its exact result once, in each of
 // the seven modes, and its checked twin says when that result is no value.
 // Each table gives, mode by mode, the exact rounded count of hundredths H;

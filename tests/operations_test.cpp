@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The worked values, wrap edges and chosen behaviours of each operation.
 
 #include <gtest/gtest.h>

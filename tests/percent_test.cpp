@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // percent, quotient and remainder: the free functions and their checked
 // twins against exact results, intfloat::value's forms against both, and
 // the forms of signed_value and total, where the signs and the range differ.

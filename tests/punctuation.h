@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Locales of the tests' own, made from a std::numpunct<char> facet, so that
 // no test depends on the locales a machine happens to have.
 

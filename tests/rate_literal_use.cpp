@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Built by ctest, not by the build: initialises a run-time variable with the
 // rate literal INTFLOAT_TEST_RATE. With a literal that is a rate this must
 // compile, warning-free; with one that is not, it must not. Both are the

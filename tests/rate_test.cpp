@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // intfloat::rate: read from text and from literals exactly, written back as
 // its shortest exact text, and applied to the three amount types with one
 // rounding, against products computed exactly by Python's fractions module.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // A receipt: line totals, 8.25 % tax rounded half up, the total split three
 // ways and cash rounding to 0.05. docs/money.md shows the same receipt with
 // percent for the tax; this one takes it by scale, and its output is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The exhaustive round trips of the text conversions: every count of
 // hundredths of a range, shared among every hardware thread.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The rounding modes, and what an exact count of hundredths becomes as a
 // value, by the layout alone.
 #ifndef INTFLOAT_TESTS_ROUNDING_H

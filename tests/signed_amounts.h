@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // What an exact count of hundredths becomes as a signed amount, by the
 // arithmetic of the counts alone, for the tables of the signed tests.
 #ifndef INTFLOAT_TESTS_SIGNED_AMOUNTS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Holds every operation of intfloat::signed_value and every checked twin
 // against the signed reading of the 64-bit reference model, in every
 // rounding mode: over boundary words and arguments, and over a seeded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // intfloat::signed_value: what a word means, each operation and its checked
 // twin over tables of exact results, what must not compile, ordering,
 // hashing, the literal, the limits, the text and the stream operators.

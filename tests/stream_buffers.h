@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Stream buffers that behave as some devices do, for the extractors' tests.
 
 #ifndef INTFLOAT_TESTS_STREAM_BUFFERS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Text conversions: what is read and written, the errors and their ptr, the
 // bounds of the buffer, and the round trip over every canonical value.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // intfloat::total: sums of values and signed values past their ranges, the
 // scale of a total at the ends of long long in every mode, the checked
 // forms and conversions back, what must not compile, and the text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // intfloat::value: each operation against the free function it stands for,
 // what must not compile, ordering and hashing by meaning, the literal, the
 // limits and the stream operators.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The headers come first, so each must compile with nothing before it.
 #include <intfloat.h>
 #include <intfloat_value.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The groups of checks the board program runs; each counts its checks
 // through report::expect.
 #ifndef INTFLOAT_MCU_CHECKS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The counting program: instructions per call of the text conversions and
 // the money arithmetic, measured on the board (QEMU with -icount shift=0)
 // through SysTick, and a table of them against their bounds. Exits 1 when a

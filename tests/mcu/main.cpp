@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The board program: every operation, the money arithmetic in every mode
 // and both text conversions of values, signed values and totals, and scale
 // by a rate, checked on the board against expected results and against the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The money arithmetic in every rounding mode: a table of known results,
 // ties and both signs included, then every function and its checked twin
 // against the reference model over boundary words and arguments.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The operations of two arguments, the rounding and the signed reading, on a
 // table of known results, then against the reference model over boundary
 // words and integers, checked twins included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The text conversions of an amount type checked with the text placed at
 // each offset of a word (an unaligned load faults on ARMv6-M), inside a
 // buffer of '#' that shows any byte written where it should not be.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Scale by a rate on the board: a rate read from text, applied to a value,
 // a signed_value and a total of the same amount in every rounding mode, and
 // the checked forms at the ends of each range.

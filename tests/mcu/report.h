@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // What a board program tells through semihosting: checks that fail, named,
 // and a closing count; lines of figures for the counting program.
 #ifndef INTFLOAT_MCU_REPORT_H

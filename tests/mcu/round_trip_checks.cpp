@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Every value of a stride over the range, and the last values below each
 // power of ten, are written, checked digit by digit and read back.
 

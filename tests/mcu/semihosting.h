@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // ARM semihosting, the two calls the board programs need: text to the
 // debugger's console and the end of the program with a status. Under QEMU
 // (-semihosting-config enable=on,target=native) the text goes to QEMU's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // signed_value on the board: its money arithmetic in every rounding mode on
 // a table of known results of both signs, every operation and its checked
 // twin against the reference model over boundary words, and both text

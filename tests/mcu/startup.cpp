@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // What runs before main on the boards: the vector table the core reads at
 // reset, and a reset handler that fills RAM as a C++ program expects, runs
 // main and ends the program with its status through semihosting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // The core's SysTick timer as a free-running 24-bit down-counter. Under
 // QEMU with -icount shift=0 every instruction advances the board's clock by
 // one nanosecond, so the ticks between two reads count instructions, at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // Both text conversions on a table of edge texts, each placed at every
 // offset of a word (an unaligned load faults on ARMv6-M), and a strided
 // round trip over the whole range, checked against a digit-at-a-time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 // total on the board, where a long long is two registers and the runtime
 // divides it in software: sums at both ends of the range, scale in every
 // rounding mode, quotient and remainder, the conversions back to value and
