@@ -255,6 +255,8 @@ TEST(Allocate, TakesWeightsOfEveryIntegerTypeAndValues) {
     check_weight_type<value>({33.33_if, 33.33_if, 33.34_if}, {3333, 3333, 3334});
     check_weight_type<value>({value::from_word((1 << 8) | 255), 0.01_if, 3.55_if}, {355, 1, 355});
     check_weight_type<value>({0_if, 0.01_if, 16777215.99_if}, {0, 1, 1677721599});
+    // Integer 16777215 with fraction 255 counts 1677721755, canonically 1.55.
+    check_weight_type<value>({value::from_word(-1), 1.55_if, 1_if}, {155, 155, 100});
 }
 
 // A value splits its canonical count: integer 16777215 with fraction 255

@@ -104,8 +104,10 @@ def chosen_rows(signed):
     if signed:
         refused += [[-1], [5, -1, 5], [LLONG_MIN, 1], [-5, 10]]
     else:
+        # Sums past 2^64 - 1, which wrap to 0 or to a sum that is not.
         refused += [[ULLONG_MAX, 1], [1, ULLONG_MAX], [2**63, 2**63],
-                    [ULLONG_MAX // 2, ULLONG_MAX // 2, 2]]
+                    [ULLONG_MAX // 2, ULLONG_MAX // 2, 2], [ULLONG_MAX, 2], [2**63, 2**63 + 5],
+                    [ULLONG_MAX, ULLONG_MAX], [7, ULLONG_MAX - 3, 0, 3]]
     for kind, amount in (("value", 12345), ("signed", -12345), ("total", LLONG_MIN)):
         for weights in refused:
             rows.append((kind, amount, weights))
