@@ -185,13 +185,13 @@ struct remainder_cut {
 };
 
 // The cut that hands out left hundredths, 0 < left, by largest remainder,
-// with largest the largest remainder. It is found by bisection on the
-// remainders, each step one more reading of the weights, so no remainder is
-// stored: the least floor that fewer than left remainders reach is above
-// the cut, the greatest that at least left reach is the cut itself. The sum
-// of the remainders is left * sum and each is below sum, so more than left
-// of them are 1 or more: the cut is never 0, and a zero weight, whose
-// remainder is 0, never gets a hundredth.
+// with largest the largest remainder: the cut is the greatest floor that at
+// least left remainders reach. It is found by bisection between a floor
+// that at least left reach and one that fewer reach, each step one more
+// reading of the weights, so that no remainder is stored. The sum of the
+// remainders is left * sum and each is below sum, so more than left of them
+// are 1 or more: the cut is never 0, and a zero weight, whose remainder is
+// 0, never gets a hundredth.
 template <typename WeightIt>
 constexpr remainder_cut find_cut(WeightIt first, WeightIt last, unsigned long long amount,
                                  unsigned long long sum, std::size_t left,
@@ -249,10 +249,11 @@ constexpr void write_zeros(WeightIt first, WeightIt last, OutIt out) {
 // their canonical hundredths (33.33_if weighs 3333). A floating-point
 // number, a bool or a character does not compile. WeightIt must be a
 // forward iterator: the weights are read two or three times, and with
-// largest_remainder up to 64 more times (about log2 of the largest
-// remainder, and usually fewer) when a tie has to be found; nothing is
-// stored. The products are exact, in up to 127 bits, with no overflow for
-// any amount and weights. A method outside the enumeration is taken as
+// largest_remainder, when hundredths are left over, up to 64 more times
+// (log2 of the largest remainder at most, often fewer) to find which parts
+// get them, so that no remainder is stored and no memory allocated. The
+// products are exact, in up to 127 bits, with no overflow for any amount
+// and weights. A method outside the enumeration is taken as
 // largest_remainder.
 template <typename T, typename WeightIt, typename OutIt, detail::if_allocation<T, WeightIt> = 0>
 constexpr bool allocate(T amount, WeightIt first, WeightIt last, OutIt out,
