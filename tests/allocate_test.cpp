@@ -347,14 +347,17 @@ struct can_allocate_span<
 template <typename Weight>
 constexpr bool refused_weight = !can_allocate<Weight>::value && !can_allocate_span<Weight>::value;
 
-static_assert(can_allocate<int>::value && can_allocate_span<int>::value);
-static_assert(can_allocate<value>::value && can_allocate_span<value>::value);
-static_assert(can_allocate<std::uint64_t>::value && can_allocate<signed char>::value);
+static_assert(can_allocate<int>::value);
+static_assert(can_allocate_span<int>::value);
+static_assert(can_allocate<value>::value);
+static_assert(can_allocate_span<value>::value);
+static_assert(can_allocate<std::uint64_t>::value);
+static_assert(can_allocate<signed char>::value);
 static_assert(refused_weight<float> && refused_weight<double> && refused_weight<long double>);
 static_assert(refused_weight<bool>);
 static_assert(refused_weight<char> && refused_weight<wchar_t> && refused_weight<char8_t> &&
               refused_weight<char16_t> && refused_weight<char32_t>);
-// Only values among the amounts: a weight is never below zero by its type.
+// Of the amount types only a value weighs: the others may be below zero.
 static_assert(refused_weight<signed_value> && refused_weight<total>);
 #ifdef __SIZEOF_INT128__
 __extension__ using wide_weight = __int128;
