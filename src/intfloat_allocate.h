@@ -27,7 +27,6 @@
 
 #include <cstddef>
 #include <iterator>
-#include <limits>
 #include <type_traits>
 #if __has_include(<version>)
 #include <version>
