@@ -1,8 +1,8 @@
 #!/bin/sh
-# Compiles each mistake a new user makes with intfloat::value and
-# intfloat::signed_value, and checks that the compiler refuses it and that
-# the first error it reports there, with the notes beside it, names what to
-# write instead.
+# Compiles each mistake a new user makes with intfloat::value,
+# intfloat::signed_value and allocate, and checks that the compiler refuses
+# it and that the first error it reports there, with the notes beside it,
+# names what to write instead.
 #   usage: mistakes.sh COMPILER INCLUDE_DIR
 # Each case is: a name, the statements in a function that has v (a value),
 # s (a signed_value), n (an int) and d (a double), and the text the
@@ -56,19 +56,26 @@ int_cast_of_signed|(void)static_cast<int>(s);|round(v)
 double_cast_of_signed|(void)static_cast<double>(s);|v.hundredths()
 value_scaled_by_double|(void)scale(v, 0.375, rounding::half_even);|0.375_rate
 signed_scaled_by_double|(void)scale(s, 1.0842, rounding::half_even);|0.375_rate
+allocate_by_int_weights|const int w[] = {n, 1}; value p[2]; (void)allocate(v, w, w + 2, p);|
+allocate_by_double_weights|const double w[] = {d, 1}; value p[2]; (void)allocate(v, w, w + 2, p);|weights: integers or values
+allocate_by_float_weights|float w[] = {0.5F}; total p[1]; (void)allocate(total{}, w, w + 1, p);|weights: integers or values
+allocate_by_bool_weights|const bool w[] = {true}; signed_value p[1]; (void)allocate(s, w, w + 1, p);|weights: integers or values
+allocate_by_char_weights|const char w[] = "ab"; value p[2]; (void)allocate(v, w, w + 2, p);|weights: integers or values
 EOF
 
 # The file: a preamble of preamble_lines lines, then case i on line
 # preamble_lines + i.
 source=$work/mistakes.cpp
-preamble_lines=7
+preamble_lines=9
 {
     cat <<'PREAMBLE'
+#include <intfloat_allocate.h>
 #include <intfloat_rate.h>
 #include <intfloat_signed.h>
 #include <intfloat_value.h>
 using intfloat::rounding;
 using intfloat::signed_value;
+using intfloat::total;
 using intfloat::value;
 inline signed_value from_whole_s(int n) { return signed_value::from_whole(n); }
 PREAMBLE
