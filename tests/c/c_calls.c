@@ -365,8 +365,10 @@ static void call_form(const struct form *f, struct c_call *c,
     report(c);
 }
 
-long c_calls_run(unsigned random_rows, void (*report)(const struct c_call *call)) {
+long c_calls_run(unsigned random_rows, unsigned edge_stride,
+                 void (*report)(const struct c_call *call)) {
     long calls = 0;
+    unsigned long edge_row = 0;
     size_t i;
     for (i = 0; i < sizeof forms / sizeof forms[0]; ++i) {
         const struct form *f = &forms[i];
@@ -390,8 +392,10 @@ long c_calls_run(unsigned random_rows, void (*report)(const struct c_call *call)
                     c.in[a] = k[a]->edges[index[a]];
                 }
             }
-            call_form(f, &c, report);
-            ++calls;
+            if (edge_row++ % edge_stride == 0) {
+                call_form(f, &c, report);
+                ++calls;
+            }
             for (a = arity - 1; a >= 0 && ++index[a] == k[a]->edge_count; --a) {
                 index[a] = 0;
             }

@@ -33,10 +33,12 @@ struct c_call {
     int text_length;
 };
 
-/* Runs every C form over its table of edge rows and random_rows seeded
- * random rows, and hands each call to report. Returns the number of
- * calls. */
-long c_calls_run(unsigned random_rows, void (*report)(const struct c_call *call));
+/* Runs every C form over its table of edge rows (every edge_stride-th of
+ * them: 1 for all, a prime such as 13 on a slow machine, so that each
+ * argument still takes every edge) and random_rows seeded random rows, and
+ * hands each call to report. Returns the number of calls. */
+long c_calls_run(unsigned random_rows, unsigned edge_stride,
+                 void (*report)(const struct c_call *call));
 
 #ifdef __cplusplus
 }

@@ -25,6 +25,6 @@ static void print_call(const struct c_call *c) {
 
 int main(int argc, char **argv) {
     const unsigned random_rows = argc > 1 ? (unsigned)strtoul(argv[1], NULL, 10) : 10000U;
-    c_calls_run(random_rows, print_call);
+    c_calls_run(random_rows, 1, print_call);
     return fflush(stdout) == 0 && !ferror(stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
