@@ -91,21 +91,21 @@ int intfloat_quotient(int a, int b);
 int intfloat_remainder(int a, int b);
 
 /* The C++ checked forms take int &result; these take int *result. */
-bool intfloat_ckd_set(int *result, int n);
-bool intfloat_ckd_inc(int *result, int value, int amount);
-bool intfloat_ckd_dec(int *result, int value, int amount);
-bool intfloat_ckd_add(int *result, int a, int b);
-bool intfloat_ckd_sub(int *result, int a, int b);
-bool intfloat_ckd_mul(int *result, int value, int factor);
-bool intfloat_ckd_div(int *result, int value, int divisor);
-bool intfloat_ckd_mulv(int *result, int a, int b, intfloat_rounding_t mode);
-bool intfloat_ckd_divv(int *result, int a, int b, intfloat_rounding_t mode);
-bool intfloat_ckd_scale(int *result, int value, int numerator, int denominator,
+bool intfloat_ckd_set(int* result, int n);
+bool intfloat_ckd_inc(int* result, int value, int amount);
+bool intfloat_ckd_dec(int* result, int value, int amount);
+bool intfloat_ckd_add(int* result, int a, int b);
+bool intfloat_ckd_sub(int* result, int a, int b);
+bool intfloat_ckd_mul(int* result, int value, int factor);
+bool intfloat_ckd_div(int* result, int value, int divisor);
+bool intfloat_ckd_mulv(int* result, int a, int b, intfloat_rounding_t mode);
+bool intfloat_ckd_divv(int* result, int a, int b, intfloat_rounding_t mode);
+bool intfloat_ckd_scale(int* result, int value, int numerator, int denominator,
                         intfloat_rounding_t mode);
-bool intfloat_ckd_quantize(int *result, int value, int step, intfloat_rounding_t mode);
-bool intfloat_ckd_percent(int *result, int value, int rate, intfloat_rounding_t mode);
-bool intfloat_ckd_quotient(int *result, int a, int b);
-bool intfloat_ckd_remainder(int *result, int a, int b);
+bool intfloat_ckd_quantize(int* result, int value, int step, intfloat_rounding_t mode);
+bool intfloat_ckd_percent(int* result, int value, int rate, intfloat_rounding_t mode);
+bool intfloat_ckd_quotient(int* result, int a, int b);
+bool intfloat_ckd_remainder(int* result, int a, int b);
 
 /* The text conversions. to_chars writes the text of the C++ form into
  * [first, last), with no terminating NUL, and returns one past its last
@@ -115,8 +115,8 @@ bool intfloat_ckd_remainder(int *result, int a, int b);
  * INTFLOAT_OK, INTFLOAT_INVALID or INTFLOAT_OUT_OF_RANGE in *error, and
  * the word in *value only on INTFLOAT_OK. value and error must point to
  * ints; neither function reads or writes outside the ranges given. */
-char *intfloat_to_chars(char *first, char *last, int value);
-const char *intfloat_from_chars(const char *first, const char *last, int *value, int *error);
+char* intfloat_to_chars(char* first, char* last, int value);
+const char* intfloat_from_chars(const char* first, const char* last, int* value, int* error);
 
 /* ---- Signed amounts: intfloat::signed_value on its int word. ---- */
 
@@ -125,16 +125,16 @@ int intfloat_signed_from_hundredths(long long count);
 int intfloat_signed_from_whole(int n);
 int intfloat_signed_hundredths(int v);
 
-int intfloat_signed_add(int a, int b);                               /* a + b */
-int intfloat_signed_sub(int a, int b);                               /* a - b */
-int intfloat_signed_neg(int a);                                      /* -a */
-int intfloat_signed_mul(int v, int factor);                          /* v * factor */
-int intfloat_signed_div(int v, int divisor);                         /* v / divisor */
-int intfloat_signed_cmp(int a, int b);                               /* cmp(a, b) */
-int intfloat_signed_round(int v);                                    /* round(v) */
-int intfloat_signed_abs(int v);                                      /* abs(v) */
-int intfloat_signed_mulv(int a, int b, intfloat_rounding_t mode);    /* mul(a, b, mode) */
-int intfloat_signed_divv(int a, int b, intfloat_rounding_t mode);    /* div(a, b, mode) */
+int intfloat_signed_add(int a, int b);                            /* a + b */
+int intfloat_signed_sub(int a, int b);                            /* a - b */
+int intfloat_signed_neg(int a);                                   /* -a */
+int intfloat_signed_mul(int v, int factor);                       /* v * factor */
+int intfloat_signed_div(int v, int divisor);                      /* v / divisor */
+int intfloat_signed_cmp(int a, int b);                            /* cmp(a, b) */
+int intfloat_signed_round(int v);                                 /* round(v) */
+int intfloat_signed_abs(int v);                                   /* abs(v) */
+int intfloat_signed_mulv(int a, int b, intfloat_rounding_t mode); /* mul(a, b, mode) */
+int intfloat_signed_divv(int a, int b, intfloat_rounding_t mode); /* div(a, b, mode) */
 int intfloat_signed_scale(int v, int numerator, int denominator, intfloat_rounding_t mode);
 /* quantize(v, step, mode): step is a value word, as in C++. */
 int intfloat_signed_quantize(int v, int step, intfloat_rounding_t mode);
@@ -144,57 +144,56 @@ int intfloat_signed_percent(int v, int rate, intfloat_rounding_t mode);
 int intfloat_signed_quotient(int a, int b);
 int intfloat_signed_remainder(int a, int b);
 
-bool intfloat_signed_ckd_from_whole(int *result, int n);
-bool intfloat_signed_ckd_add(int *result, int a, int b);
-bool intfloat_signed_ckd_sub(int *result, int a, int b);
-bool intfloat_signed_ckd_neg(int *result, int a);
-bool intfloat_signed_ckd_mul(int *result, int v, int factor);
-bool intfloat_signed_ckd_div(int *result, int v, int divisor);
-bool intfloat_signed_ckd_mulv(int *result, int a, int b, intfloat_rounding_t mode);
-bool intfloat_signed_ckd_divv(int *result, int a, int b, intfloat_rounding_t mode);
-bool intfloat_signed_ckd_scale(int *result, int v, int numerator, int denominator,
+bool intfloat_signed_ckd_from_whole(int* result, int n);
+bool intfloat_signed_ckd_add(int* result, int a, int b);
+bool intfloat_signed_ckd_sub(int* result, int a, int b);
+bool intfloat_signed_ckd_neg(int* result, int a);
+bool intfloat_signed_ckd_mul(int* result, int v, int factor);
+bool intfloat_signed_ckd_div(int* result, int v, int divisor);
+bool intfloat_signed_ckd_mulv(int* result, int a, int b, intfloat_rounding_t mode);
+bool intfloat_signed_ckd_divv(int* result, int a, int b, intfloat_rounding_t mode);
+bool intfloat_signed_ckd_scale(int* result, int v, int numerator, int denominator,
                                intfloat_rounding_t mode);
-bool intfloat_signed_ckd_quantize(int *result, int v, int step, intfloat_rounding_t mode);
-bool intfloat_signed_ckd_percent(int *result, int v, int rate, intfloat_rounding_t mode);
-bool intfloat_signed_ckd_quotient(int *result, int a, int b);
-bool intfloat_signed_ckd_remainder(int *result, int a, int b);
+bool intfloat_signed_ckd_quantize(int* result, int v, int step, intfloat_rounding_t mode);
+bool intfloat_signed_ckd_percent(int* result, int v, int rate, intfloat_rounding_t mode);
+bool intfloat_signed_ckd_quotient(int* result, int a, int b);
+bool intfloat_signed_ckd_remainder(int* result, int a, int b);
 /* ckd_to_signed(value) and ckd_to_unsigned(signed_value): the word is kept,
  * and the return says whether the two types read it as different numbers. */
-bool intfloat_signed_ckd_from_value(int *result, int value);
-bool intfloat_signed_ckd_to_value(int *result, int v);
+bool intfloat_signed_ckd_from_value(int* result, int value);
+bool intfloat_signed_ckd_to_value(int* result, int v);
 
-char *intfloat_signed_to_chars(char *first, char *last, int v);
-const char *intfloat_signed_from_chars(const char *first, const char *last, int *v, int *error);
+char* intfloat_signed_to_chars(char* first, char* last, int v);
+const char* intfloat_signed_from_chars(const char* first, const char* last, int* v, int* error);
 
 /* ---- Totals: intfloat::total as its int64_t count of hundredths. ---- */
 
-int64_t intfloat_total_add(int64_t a, int64_t b);              /* a + b */
-int64_t intfloat_total_sub(int64_t a, int64_t b);              /* a - b */
-int64_t intfloat_total_add_value(int64_t t, int value);        /* t + value */
-int64_t intfloat_total_sub_value(int64_t t, int value);        /* t - value */
-int64_t intfloat_total_add_signed(int64_t t, int v);           /* t + signed_value */
-int64_t intfloat_total_sub_signed(int64_t t, int v);           /* t - signed_value */
-int intfloat_total_cmp(int64_t a, int64_t b);                  /* cmp(a, b) */
+int64_t intfloat_total_add(int64_t a, int64_t b);       /* a + b */
+int64_t intfloat_total_sub(int64_t a, int64_t b);       /* a - b */
+int64_t intfloat_total_add_value(int64_t t, int value); /* t + value */
+int64_t intfloat_total_sub_value(int64_t t, int value); /* t - value */
+int64_t intfloat_total_add_signed(int64_t t, int v);    /* t + signed_value */
+int64_t intfloat_total_sub_signed(int64_t t, int v);    /* t - signed_value */
+int intfloat_total_cmp(int64_t a, int64_t b);           /* cmp(a, b) */
 int64_t intfloat_total_scale(int64_t t, int numerator, int denominator, intfloat_rounding_t mode);
 /* percent(t, rate, mode) with the rate a signed amount. */
 int64_t intfloat_total_percent(int64_t t, int rate, intfloat_rounding_t mode);
 int64_t intfloat_total_quotient(int64_t a, int64_t b);
 int64_t intfloat_total_remainder(int64_t a, int64_t b);
 
-bool intfloat_total_ckd_add(int64_t *result, int64_t a, int64_t b);
-bool intfloat_total_ckd_sub(int64_t *result, int64_t a, int64_t b);
-bool intfloat_total_ckd_scale(int64_t *result, int64_t t, int numerator, int denominator,
+bool intfloat_total_ckd_add(int64_t* result, int64_t a, int64_t b);
+bool intfloat_total_ckd_sub(int64_t* result, int64_t a, int64_t b);
+bool intfloat_total_ckd_scale(int64_t* result, int64_t t, int numerator, int denominator,
                               intfloat_rounding_t mode);
-bool intfloat_total_ckd_percent(int64_t *result, int64_t t, int rate, intfloat_rounding_t mode);
-bool intfloat_total_ckd_quotient(int64_t *result, int64_t a, int64_t b);
-bool intfloat_total_ckd_remainder(int64_t *result, int64_t a, int64_t b);
+bool intfloat_total_ckd_percent(int64_t* result, int64_t t, int rate, intfloat_rounding_t mode);
+bool intfloat_total_ckd_quotient(int64_t* result, int64_t a, int64_t b);
+bool intfloat_total_ckd_remainder(int64_t* result, int64_t a, int64_t b);
 /* ckd_to_value and ckd_to_signed: the total as a value or a signed amount. */
-bool intfloat_total_ckd_to_value(int *result, int64_t t);
-bool intfloat_total_ckd_to_signed(int *result, int64_t t);
+bool intfloat_total_ckd_to_value(int* result, int64_t t);
+bool intfloat_total_ckd_to_signed(int* result, int64_t t);
 
-char *intfloat_total_to_chars(char *first, char *last, int64_t t);
-const char *intfloat_total_from_chars(const char *first, const char *last, int64_t *t,
-                                      int *error);
+char* intfloat_total_to_chars(char* first, char* last, int64_t t);
+const char* intfloat_total_from_chars(const char* first, const char* last, int64_t* t, int* error);
 
 /* ---- Rates: intfloat::rate. ---- */
 
@@ -210,15 +209,15 @@ typedef struct intfloat_rate_t {
 int intfloat_rate_scale(int value, intfloat_rate_t r, intfloat_rounding_t mode);
 int intfloat_rate_scale_signed(int v, intfloat_rate_t r, intfloat_rounding_t mode);
 int64_t intfloat_rate_scale_total(int64_t t, intfloat_rate_t r, intfloat_rounding_t mode);
-bool intfloat_rate_ckd_scale(int *result, int value, intfloat_rate_t r, intfloat_rounding_t mode);
-bool intfloat_rate_ckd_scale_signed(int *result, int v, intfloat_rate_t r,
+bool intfloat_rate_ckd_scale(int* result, int value, intfloat_rate_t r, intfloat_rounding_t mode);
+bool intfloat_rate_ckd_scale_signed(int* result, int v, intfloat_rate_t r,
                                     intfloat_rounding_t mode);
-bool intfloat_rate_ckd_scale_total(int64_t *result, int64_t t, intfloat_rate_t r,
+bool intfloat_rate_ckd_scale_total(int64_t* result, int64_t t, intfloat_rate_t r,
                                    intfloat_rounding_t mode);
 
-char *intfloat_rate_to_chars(char *first, char *last, intfloat_rate_t r);
-const char *intfloat_rate_from_chars(const char *first, const char *last, intfloat_rate_t *r,
-                                     int *error);
+char* intfloat_rate_to_chars(char* first, char* last, intfloat_rate_t r);
+const char* intfloat_rate_from_chars(const char* first, const char* last, intfloat_rate_t* r,
+                                     int* error);
 
 #ifdef __cplusplus
 }

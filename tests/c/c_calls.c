@@ -24,40 +24,88 @@
  *   b  the length of to_chars's buffer
  * and x, the text that from_chars reads. */
 
-static const int64_t word_edges[] = {
-    0, 1, 99, 100, 255, 256, 355, 0x7FFFFF63, INT_MAX, INT_MIN, -1, (int64_t)0xFFFFFF63 - 0x100000000,
-    (int64_t)0xFFFFFFFF - 0x100000000, 0x12345678, (int64_t)0x80000063 - 0x100000000, 0x3200};
+static const int64_t word_edges[] = {0,
+                                     1,
+                                     99,
+                                     100,
+                                     255,
+                                     256,
+                                     355,
+                                     0x7FFFFF63,
+                                     INT_MAX,
+                                     INT_MIN,
+                                     -1,
+                                     (int64_t)0xFFFFFF63 - 0x100000000,
+                                     (int64_t)0xFFFFFFFF - 0x100000000,
+                                     0x12345678,
+                                     (int64_t)0x80000063 - 0x100000000,
+                                     0x3200};
 static const int64_t int_edges[] = {0, 1, -1, 2, 3, 5, 100, 10000, -3, INT_MAX, INT_MIN, 16777216};
-static const int64_t count_edges[] = {0, 1, -1, -150, 1677721599, 1677721600, 838860800,
-                                      -838860801, LLONG_MAX, LLONG_MIN};
+static const int64_t count_edges[] = {0,          1,         -1,         -150,      1677721599,
+                                      1677721600, 838860800, -838860801, LLONG_MAX, LLONG_MIN};
 static const int64_t mode_edges[] = {0, 1, 2, 3, 4, 5, 6};
-static const int64_t total_edges[] = {0, 1, -1, -3, 250, 1677721600, INT64_MAX, INT64_MIN,
-                                      INT64_MAX / 100, INT64_MIN + 1};
-static const int64_t rate_edges[] = {0, 1, 375000000, 1000000000, 1084200000,
-                                     INT64_C(2147483647999999999), INT64_C(2147483648000000000), -1};
+static const int64_t total_edges[] = {
+    0, 1, -1, -3, 250, 1677721600, INT64_MAX, INT64_MIN, INT64_MAX / 100, INT64_MIN + 1};
+static const int64_t rate_edges[] = {0,
+                                     1,
+                                     375000000,
+                                     1000000000,
+                                     1084200000,
+                                     INT64_C(2147483647999999999),
+                                     INT64_C(2147483648000000000),
+                                     -1};
 static const int64_t buffer_edges[] = {0, 1, 4, 10, 11, 20, 21, 22};
 
-static const char *const text_edges[] = {
-    "", "0", "12.34", "12.3", "007.50", "16777215.99", "16777216", "1.234", "1.500", "7.", ".5",
-    "-1.50", "-", "--1", "+1", " 1", "x", "-0.00", "8388607.99", "8388608", "-8388608.00",
-    "-8388608.01", "92233720368547758.07", "-92233720368547758.08", "92233720368547758.08",
-    "0.375", "1.0842", "2147483647.999999999", "2147483648", "0.0000000001", "1.0000000000",
-    "99999999999999999999999", "1.2.3", "12a"};
+static const char* const text_edges[] = {"",
+                                         "0",
+                                         "12.34",
+                                         "12.3",
+                                         "007.50",
+                                         "16777215.99",
+                                         "16777216",
+                                         "1.234",
+                                         "1.500",
+                                         "7.",
+                                         ".5",
+                                         "-1.50",
+                                         "-",
+                                         "--1",
+                                         "+1",
+                                         " 1",
+                                         "x",
+                                         "-0.00",
+                                         "8388607.99",
+                                         "8388608",
+                                         "-8388608.00",
+                                         "-8388608.01",
+                                         "92233720368547758.07",
+                                         "-92233720368547758.08",
+                                         "92233720368547758.08",
+                                         "0.375",
+                                         "1.0842",
+                                         "2147483647.999999999",
+                                         "2147483648",
+                                         "0.0000000001",
+                                         "1.0000000000",
+                                         "99999999999999999999999",
+                                         "1.2.3",
+                                         "12a"};
 
 #define EDGES(array) array, (int)(sizeof array / sizeof array[0])
 
 struct kind {
     char letter;
-    const int64_t *edges;
+    const int64_t* edges;
     int edge_count;
 };
 
 static const struct kind kinds[] = {
-    {'w', EDGES(word_edges)},   {'n', EDGES(int_edges)},   {'l', EDGES(count_edges)},
-    {'m', EDGES(mode_edges)},   {'t', EDGES(total_edges)}, {'r', EDGES(rate_edges)},
+    {'w', EDGES(word_edges)},   {'n', EDGES(int_edges)},
+    {'l', EDGES(count_edges)},  {'m', EDGES(mode_edges)},
+    {'t', EDGES(total_edges)},  {'r', EDGES(rate_edges)},
     {'b', EDGES(buffer_edges)}, {'x', NULL, (int)(sizeof text_edges / sizeof text_edges[0])}};
 
-static const struct kind *kind_of(char letter) {
+static const struct kind* kind_of(char letter) {
     size_t i;
     for (i = 0; i + 1 < sizeof kinds / sizeof kinds[0]; ++i) {
         if (kinds[i].letter == letter) {
@@ -89,7 +137,7 @@ static int64_t int64_bits(uint64_t x) {
 
 /* A random argument of the kind: an edge a quarter of the time, else one of
  * the kind's whole range or of its common part. */
-static int64_t random_argument(const struct kind *k) {
+static int64_t random_argument(const struct kind* k) {
     uint64_t r = next_random();
     uint64_t pick = r % 4;
     r = next_random();
@@ -110,7 +158,8 @@ static int64_t random_argument(const struct kind *k) {
             return pick == 1 ? int_bits(r) : (int64_t)(r % 20001) - 10000;
         case 'l':
         case 't':
-            return pick == 1 ? int64_bits(r) : (int64_t)(r % UINT64_C(8000000000)) - INT64_C(4000000000);
+            return pick == 1 ? int64_bits(r)
+                             : (int64_t)(r % UINT64_C(8000000000)) - INT64_C(4000000000);
         case 'r':
             return pick == 1 ? (int64_t)(r % UINT64_C(2147483648000000000))
                              : (int64_t)(r % UINT64_C(10000000000));
@@ -121,7 +170,7 @@ static int64_t random_argument(const struct kind *k) {
 
 /* A random text: the text of a random amount, changed at one place half the
  * time, or random characters of the grammar and a few others. */
-static int random_text(char *text) {
+static int random_text(char* text) {
     static const char alphabet[] = "0123456789012345678901234567890123456789..-+x ";
     int length = (int)(next_random() % 25);
     int i;
@@ -129,11 +178,12 @@ static int random_text(char *text) {
         text[i] = alphabet[next_random() % (sizeof alphabet - 1)];
     }
     if (next_random() % 2 == 0) {
-        char *end = intfloat_total_to_chars(text, text + C_CALLS_TEXT_MAX,
+        char* end = intfloat_total_to_chars(text, text + C_CALLS_TEXT_MAX,
                                             int64_bits(next_random() >> (next_random() % 64)));
         length = (int)(end - text);
         if (next_random() % 2 == 0) {
-            text[next_random() % (uint64_t)length] = alphabet[next_random() % (sizeof alphabet - 1)];
+            text[next_random() % (uint64_t)length] =
+                alphabet[next_random() % (sizeof alphabet - 1)];
         }
     }
     return length;
@@ -153,14 +203,14 @@ static intfloat_rate_t rate_arg(int64_t billionths) {
 
 /* A plain form: out[0] is what it returns. */
 #define PLAIN(name, call) \
-    static void call_##name(struct c_call *c) { c->out[0] = (call); }
+    static void call_##name(struct c_call* c) { c->out[0] = (call); }
 /* A checked form on a result of TYPE: out[0] is what it stored, out[1] what
  * it returned. */
-#define CHECKED(name, type, call)          \
-    static void call_##name(struct c_call *c) { \
-        type r = C_CALLS_UNTOUCHED;        \
-        c->out[1] = (call);                \
-        c->out[0] = r;                     \
+#define CHECKED(name, type, call)               \
+    static void call_##name(struct c_call* c) { \
+        type r = C_CALLS_UNTOUCHED;             \
+        c->out[1] = (call);                     \
+        c->out[0] = r;                          \
     }
 
 PLAIN(set, intfloat_set(I(0)))
@@ -262,15 +312,15 @@ CHECKED(rate_ckd_scale_total, int64_t, intfloat_rate_ckd_scale_total(&r, T(0), R
 /* to_chars into a buffer of in[1] chars, within a larger one filled with
  * '#': text is the whole buffer afterwards, so that a write past the end or
  * on failure shows, and out[2] the length written or -1 for NULL. */
-#define TO_CHARS(name, call)                                           \
-    static void call_##name(struct c_call *c) {                        \
-        char *first = c->text;                                         \
-        char *last = c->text + c->in[1];                               \
-        char *end;                                                     \
-        memset(c->text, '#', sizeof c->text);                          \
-        end = (call);                                                  \
-        c->out[2] = end == NULL ? -1 : (int64_t)(end - first);         \
-        c->text_length = (int)c->in[1];                                \
+#define TO_CHARS(name, call)                                   \
+    static void call_##name(struct c_call* c) {                \
+        char* first = c->text;                                 \
+        char* last = c->text + c->in[1];                       \
+        char* end;                                             \
+        memset(c->text, '#', sizeof c->text);                  \
+        end = (call);                                          \
+        c->out[2] = end == NULL ? -1 : (int64_t)(end - first); \
+        c->text_length = (int)c->in[1];                        \
     }
 TO_CHARS(to_chars, intfloat_to_chars(first, last, I(0)))
 TO_CHARS(signed_to_chars, intfloat_signed_to_chars(first, last, I(0)))
@@ -279,86 +329,154 @@ TO_CHARS(rate_to_chars, intfloat_rate_to_chars(first, last, R(0)))
 
 /* from_chars of text: out[0] is the result, left as C_CALLS_UNTOUCHED on
  * an error, out[1] the error and out[2] where it stopped. */
-static void read_end(struct c_call *c, const char *end, int error) {
+static void read_end(struct c_call* c, const char* end, int error) {
     c->out[1] = error;
     c->out[2] = (int64_t)(end - c->text);
 }
-static void call_from_chars(struct c_call *c) {
+static void call_from_chars(struct c_call* c) {
     int v = C_CALLS_UNTOUCHED, error = -1;
-    const char *end = intfloat_from_chars(c->text, c->text + c->text_length, &v, &error);
+    const char* end = intfloat_from_chars(c->text, c->text + c->text_length, &v, &error);
     read_end(c, end, error);
     c->out[0] = v;
 }
-static void call_signed_from_chars(struct c_call *c) {
+static void call_signed_from_chars(struct c_call* c) {
     int v = C_CALLS_UNTOUCHED, error = -1;
-    const char *end = intfloat_signed_from_chars(c->text, c->text + c->text_length, &v, &error);
+    const char* end = intfloat_signed_from_chars(c->text, c->text + c->text_length, &v, &error);
     read_end(c, end, error);
     c->out[0] = v;
 }
-static void call_total_from_chars(struct c_call *c) {
+static void call_total_from_chars(struct c_call* c) {
     int64_t t = C_CALLS_UNTOUCHED;
     int error = -1;
-    const char *end = intfloat_total_from_chars(c->text, c->text + c->text_length, &t, &error);
+    const char* end = intfloat_total_from_chars(c->text, c->text + c->text_length, &t, &error);
     read_end(c, end, error);
     c->out[0] = t;
 }
-static void call_rate_from_chars(struct c_call *c) {
+static void call_rate_from_chars(struct c_call* c) {
     intfloat_rate_t r;
     int error = -1;
     r.billionths = C_CALLS_UNTOUCHED;
-    const char *end = intfloat_rate_from_chars(c->text, c->text + c->text_length, &r, &error);
+    const char* end = intfloat_rate_from_chars(c->text, c->text + c->text_length, &r, &error);
     read_end(c, end, error);
     c->out[0] = r.billionths;
 }
 
 struct form {
-    const char *name;
-    const char *arguments; /* a kind letter for each */
-    void (*call)(struct c_call *c);
+    const char* name;
+    const char* arguments; /* a kind letter for each */
+    void (*call)(struct c_call* c);
 };
 
-#define FORM(name, arguments) {#name, arguments, call_##name}
+#define FORM(name, arguments) \
+    { #name, arguments, call_##name }
 
-static const struct form forms[] = {
-    FORM(set, "n"), FORM(div, "wn"), FORM(mul, "wn"), FORM(inc, "wn"), FORM(dec, "wn"),
-    FORM(rnd, "w"), FORM(add, "ww"), FORM(sub, "ww"), FORM(cmp, "ww"), FORM(hundredths, "w"),
-    FORM(from_hundredths, "l"), FORM(mulv, "wwm"), FORM(divv, "wwm"), FORM(scale, "wnnm"),
-    FORM(quantize, "wnm"), FORM(share, "wnn"), FORM(percent, "wwm"), FORM(quotient, "ww"),
-    FORM(remainder, "ww"), FORM(ckd_set, "n"), FORM(ckd_inc, "wn"), FORM(ckd_dec, "wn"),
-    FORM(ckd_add, "ww"), FORM(ckd_sub, "ww"), FORM(ckd_mul, "wn"), FORM(ckd_div, "wn"),
-    FORM(ckd_mulv, "wwm"), FORM(ckd_divv, "wwm"), FORM(ckd_scale, "wnnm"),
-    FORM(ckd_quantize, "wnm"), FORM(ckd_percent, "wwm"), FORM(ckd_quotient, "ww"),
-    FORM(ckd_remainder, "ww"), FORM(to_chars, "wb"), FORM(from_chars, "x"),
+static const struct form forms[] = {FORM(set, "n"),
+                                    FORM(div, "wn"),
+                                    FORM(mul, "wn"),
+                                    FORM(inc, "wn"),
+                                    FORM(dec, "wn"),
+                                    FORM(rnd, "w"),
+                                    FORM(add, "ww"),
+                                    FORM(sub, "ww"),
+                                    FORM(cmp, "ww"),
+                                    FORM(hundredths, "w"),
+                                    FORM(from_hundredths, "l"),
+                                    FORM(mulv, "wwm"),
+                                    FORM(divv, "wwm"),
+                                    FORM(scale, "wnnm"),
+                                    FORM(quantize, "wnm"),
+                                    FORM(share, "wnn"),
+                                    FORM(percent, "wwm"),
+                                    FORM(quotient, "ww"),
+                                    FORM(remainder, "ww"),
+                                    FORM(ckd_set, "n"),
+                                    FORM(ckd_inc, "wn"),
+                                    FORM(ckd_dec, "wn"),
+                                    FORM(ckd_add, "ww"),
+                                    FORM(ckd_sub, "ww"),
+                                    FORM(ckd_mul, "wn"),
+                                    FORM(ckd_div, "wn"),
+                                    FORM(ckd_mulv, "wwm"),
+                                    FORM(ckd_divv, "wwm"),
+                                    FORM(ckd_scale, "wnnm"),
+                                    FORM(ckd_quantize, "wnm"),
+                                    FORM(ckd_percent, "wwm"),
+                                    FORM(ckd_quotient, "ww"),
+                                    FORM(ckd_remainder, "ww"),
+                                    FORM(to_chars, "wb"),
+                                    FORM(from_chars, "x"),
 
-    FORM(signed_from_hundredths, "l"), FORM(signed_from_whole, "n"), FORM(signed_hundredths, "w"),
-    FORM(signed_add, "ww"), FORM(signed_sub, "ww"), FORM(signed_neg, "w"), FORM(signed_mul, "wn"),
-    FORM(signed_div, "wn"), FORM(signed_cmp, "ww"), FORM(signed_round, "w"), FORM(signed_abs, "w"),
-    FORM(signed_mulv, "wwm"), FORM(signed_divv, "wwm"), FORM(signed_scale, "wnnm"),
-    FORM(signed_quantize, "wwm"), FORM(signed_share, "wnn"), FORM(signed_percent, "wwm"),
-    FORM(signed_quotient, "ww"), FORM(signed_remainder, "ww"), FORM(signed_ckd_from_whole, "n"),
-    FORM(signed_ckd_add, "ww"), FORM(signed_ckd_sub, "ww"), FORM(signed_ckd_neg, "w"),
-    FORM(signed_ckd_mul, "wn"), FORM(signed_ckd_div, "wn"), FORM(signed_ckd_mulv, "wwm"),
-    FORM(signed_ckd_divv, "wwm"), FORM(signed_ckd_scale, "wnnm"), FORM(signed_ckd_quantize, "wwm"),
-    FORM(signed_ckd_percent, "wwm"), FORM(signed_ckd_quotient, "ww"),
-    FORM(signed_ckd_remainder, "ww"), FORM(signed_ckd_from_value, "w"),
-    FORM(signed_ckd_to_value, "w"), FORM(signed_to_chars, "wb"), FORM(signed_from_chars, "x"),
+                                    FORM(signed_from_hundredths, "l"),
+                                    FORM(signed_from_whole, "n"),
+                                    FORM(signed_hundredths, "w"),
+                                    FORM(signed_add, "ww"),
+                                    FORM(signed_sub, "ww"),
+                                    FORM(signed_neg, "w"),
+                                    FORM(signed_mul, "wn"),
+                                    FORM(signed_div, "wn"),
+                                    FORM(signed_cmp, "ww"),
+                                    FORM(signed_round, "w"),
+                                    FORM(signed_abs, "w"),
+                                    FORM(signed_mulv, "wwm"),
+                                    FORM(signed_divv, "wwm"),
+                                    FORM(signed_scale, "wnnm"),
+                                    FORM(signed_quantize, "wwm"),
+                                    FORM(signed_share, "wnn"),
+                                    FORM(signed_percent, "wwm"),
+                                    FORM(signed_quotient, "ww"),
+                                    FORM(signed_remainder, "ww"),
+                                    FORM(signed_ckd_from_whole, "n"),
+                                    FORM(signed_ckd_add, "ww"),
+                                    FORM(signed_ckd_sub, "ww"),
+                                    FORM(signed_ckd_neg, "w"),
+                                    FORM(signed_ckd_mul, "wn"),
+                                    FORM(signed_ckd_div, "wn"),
+                                    FORM(signed_ckd_mulv, "wwm"),
+                                    FORM(signed_ckd_divv, "wwm"),
+                                    FORM(signed_ckd_scale, "wnnm"),
+                                    FORM(signed_ckd_quantize, "wwm"),
+                                    FORM(signed_ckd_percent, "wwm"),
+                                    FORM(signed_ckd_quotient, "ww"),
+                                    FORM(signed_ckd_remainder, "ww"),
+                                    FORM(signed_ckd_from_value, "w"),
+                                    FORM(signed_ckd_to_value, "w"),
+                                    FORM(signed_to_chars, "wb"),
+                                    FORM(signed_from_chars, "x"),
 
-    FORM(total_add, "tt"), FORM(total_sub, "tt"), FORM(total_add_value, "tw"),
-    FORM(total_sub_value, "tw"), FORM(total_add_signed, "tw"), FORM(total_sub_signed, "tw"),
-    FORM(total_cmp, "tt"), FORM(total_scale, "tnnm"), FORM(total_percent, "twm"),
-    FORM(total_quotient, "tt"), FORM(total_remainder, "tt"), FORM(total_ckd_add, "tt"),
-    FORM(total_ckd_sub, "tt"), FORM(total_ckd_scale, "tnnm"), FORM(total_ckd_percent, "twm"),
-    FORM(total_ckd_quotient, "tt"), FORM(total_ckd_remainder, "tt"),
-    FORM(total_ckd_to_value, "t"), FORM(total_ckd_to_signed, "t"), FORM(total_to_chars, "tb"),
-    FORM(total_from_chars, "x"),
+                                    FORM(total_add, "tt"),
+                                    FORM(total_sub, "tt"),
+                                    FORM(total_add_value, "tw"),
+                                    FORM(total_sub_value, "tw"),
+                                    FORM(total_add_signed, "tw"),
+                                    FORM(total_sub_signed, "tw"),
+                                    FORM(total_cmp, "tt"),
+                                    FORM(total_scale, "tnnm"),
+                                    FORM(total_percent, "twm"),
+                                    FORM(total_quotient, "tt"),
+                                    FORM(total_remainder, "tt"),
+                                    FORM(total_ckd_add, "tt"),
+                                    FORM(total_ckd_sub, "tt"),
+                                    FORM(total_ckd_scale, "tnnm"),
+                                    FORM(total_ckd_percent, "twm"),
+                                    FORM(total_ckd_quotient, "tt"),
+                                    FORM(total_ckd_remainder, "tt"),
+                                    FORM(total_ckd_to_value, "t"),
+                                    FORM(total_ckd_to_signed, "t"),
+                                    FORM(total_to_chars, "tb"),
+                                    FORM(total_from_chars, "x"),
 
-    FORM(rate_scale, "wrm"), FORM(rate_scale_signed, "wrm"), FORM(rate_scale_total, "trm"),
-    FORM(rate_ckd_scale, "wrm"), FORM(rate_ckd_scale_signed, "wrm"),
-    FORM(rate_ckd_scale_total, "trm"), FORM(rate_to_chars, "rb"), FORM(rate_from_chars, "x")};
+                                    FORM(rate_scale, "wrm"),
+                                    FORM(rate_scale_signed, "wrm"),
+                                    FORM(rate_scale_total, "trm"),
+                                    FORM(rate_ckd_scale, "wrm"),
+                                    FORM(rate_ckd_scale_signed, "wrm"),
+                                    FORM(rate_ckd_scale_total, "trm"),
+                                    FORM(rate_to_chars, "rb"),
+                                    FORM(rate_from_chars, "x")};
 
 /* One call of the form with the arguments in c (and the text, for x). */
-static void call_form(const struct form *f, struct c_call *c,
-                      void (*report)(const struct c_call *call)) {
+static void call_form(const struct form* f, struct c_call* c,
+                      void (*report)(const struct c_call* call)) {
     c->name = f->name;
     c->out[0] = c->out[1] = c->out[2] = 0;
     f->call(c);
@@ -366,14 +484,14 @@ static void call_form(const struct form *f, struct c_call *c,
 }
 
 long c_calls_run(unsigned random_rows, unsigned edge_stride,
-                 void (*report)(const struct c_call *call)) {
+                 void (*report)(const struct c_call* call)) {
     long calls = 0;
     unsigned long edge_row = 0;
     size_t i;
     for (i = 0; i < sizeof forms / sizeof forms[0]; ++i) {
-        const struct form *f = &forms[i];
+        const struct form* f = &forms[i];
         const int arity = (int)strlen(f->arguments);
-        const struct kind *k[4];
+        const struct kind* k[4];
         int index[4] = {0, 0, 0, 0};
         int a;
         unsigned row;

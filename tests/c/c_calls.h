@@ -23,8 +23,8 @@ extern "C" {
 #define C_CALLS_TEXT_MAX 40
 
 struct c_call {
-    const char *name;   /* the C form's name, without intfloat_ */
-    int64_t in[4];      /* its arguments but a text, in order; a rate as its billionths */
+    const char* name; /* the C form's name, without intfloat_ */
+    int64_t in[4];    /* its arguments but a text, in order; a rate as its billionths */
     /* The result; then the bool of a checked form or the error of a
      * from_chars; then where from_chars stopped, or how long the text of
      * to_chars is (-1 for NULL). */
@@ -38,7 +38,7 @@ struct c_call {
  * argument still takes every edge) and random_rows seeded random rows, and
  * hands each call to report. Returns the number of calls. */
 long c_calls_run(unsigned random_rows, unsigned edge_stride,
-                 void (*report)(const struct c_call *call));
+                 void (*report)(const struct c_call* call));
 
 #ifdef __cplusplus
 }

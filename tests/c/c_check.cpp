@@ -235,19 +235,16 @@ constexpr named_form forms[] = {
      }},
     {"signed_ckd_mulv",
      [](c_call& e) {
-         checked_signed(e,
-                        [&e](signed_value& r) { return ckd_mul(r, s(e, 0), s(e, 1), m(e, 2)); });
+         checked_signed(e, [&e](signed_value& r) { return ckd_mul(r, s(e, 0), s(e, 1), m(e, 2)); });
      }},
     {"signed_ckd_divv",
      [](c_call& e) {
-         checked_signed(e,
-                        [&e](signed_value& r) { return ckd_div(r, s(e, 0), s(e, 1), m(e, 2)); });
+         checked_signed(e, [&e](signed_value& r) { return ckd_div(r, s(e, 0), s(e, 1), m(e, 2)); });
      }},
     {"signed_ckd_scale",
      [](c_call& e) {
-         checked_signed(e, [&e](signed_value& r) {
-             return ckd_scale(r, s(e, 0), i(e, 1), i(e, 2), m(e, 3));
-         });
+         checked_signed(
+             e, [&e](signed_value& r) { return ckd_scale(r, s(e, 0), i(e, 1), i(e, 2), m(e, 3)); });
      }},
     {"signed_ckd_quantize",
      [](c_call& e) {
@@ -256,8 +253,8 @@ constexpr named_form forms[] = {
      }},
     {"signed_ckd_percent",
      [](c_call& e) {
-         checked_signed(e,
-                        [&e](signed_value& r) { return ckd_percent(r, s(e, 0), s(e, 1), m(e, 2)); });
+         checked_signed(
+             e, [&e](signed_value& r) { return ckd_percent(r, s(e, 0), s(e, 1), m(e, 2)); });
      }},
     {"signed_ckd_quotient",
      [](c_call& e) {
@@ -279,9 +276,7 @@ constexpr named_form forms[] = {
          e.out[0] = stored.word();
      }},
     {"signed_to_chars",
-     [](c_call& e) {
-         written(e, [&e](char* f, char* l) { return to_chars(f, l, s(e, 0)); });
-     }},
+     [](c_call& e) { written(e, [&e](char* f, char* l) { return to_chars(f, l, s(e, 0)); }); }},
     {"signed_from_chars",
      [](c_call& e) {
          read(
@@ -309,8 +304,8 @@ constexpr named_form forms[] = {
      [](c_call& e) { checked_total(e, [&e](total& r) { return ckd_sub(r, t(e, 0), t(e, 1)); }); }},
     {"total_ckd_scale",
      [](c_call& e) {
-         checked_total(
-             e, [&e](total& r) { return ckd_scale(r, t(e, 0), i(e, 1), i(e, 2), m(e, 3)); });
+         checked_total(e,
+                       [&e](total& r) { return ckd_scale(r, t(e, 0), i(e, 1), i(e, 2), m(e, 3)); });
      }},
     {"total_ckd_percent",
      [](c_call& e) {
@@ -336,9 +331,7 @@ constexpr named_form forms[] = {
          checked_signed(e, [&e](signed_value& r) { return ckd_to_signed(r, t(e, 0)); });
      }},
     {"total_to_chars",
-     [](c_call& e) {
-         written(e, [&e](char* f, char* l) { return to_chars(f, l, t(e, 0)); });
-     }},
+     [](c_call& e) { written(e, [&e](char* f, char* l) { return to_chars(f, l, t(e, 0)); }); }},
     {"total_from_chars",
      [](c_call& e) {
          read(
@@ -350,13 +343,9 @@ constexpr named_form forms[] = {
     // A count of billionths that is no rate gives 0, and true from a
     // checked form: the C forms' own rule.
     {"rate_scale",
-     [](c_call& e) {
-         e.out[0] = is_rate(e, 1) ? scale(v(e, 0), r(e, 1), m(e, 2)).word() : 0;
-     }},
+     [](c_call& e) { e.out[0] = is_rate(e, 1) ? scale(v(e, 0), r(e, 1), m(e, 2)).word() : 0; }},
     {"rate_scale_signed",
-     [](c_call& e) {
-         e.out[0] = is_rate(e, 1) ? scale(s(e, 0), r(e, 1), m(e, 2)).word() : 0;
-     }},
+     [](c_call& e) { e.out[0] = is_rate(e, 1) ? scale(s(e, 0), r(e, 1), m(e, 2)).word() : 0; }},
     {"rate_scale_total",
      [](c_call& e) {
          e.out[0] = is_rate(e, 1) ? scale(t(e, 0), r(e, 1), m(e, 2)).hundredths() : 0;

@@ -5,13 +5,12 @@
 // or when a known one was called fewer than MIN_CALLS times.
 //   usage: intfloat-c-check HEADER MIN_CALLS < CALLS
 #include <cstddef>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,9 +48,7 @@ bool parse(const std::string& line, c_call& call, std::string& name) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: intfloat-c-check HEADER MIN_CALLS < CALLS\n";
         return 2;
@@ -93,8 +90,8 @@ int main(int argc, char** argv) {
         }
         const std::size_t index = c_check::form_index(call.name);
         if (index == c_check::form_count) {
-            fail("line " + std::to_string(lines) + " calls a form the checker does not know: " +
-                 line);
+            fail("line " + std::to_string(lines) +
+                 " calls a form the checker does not know: " + line);
             continue;
         }
         ++calls[index];
@@ -109,7 +106,18 @@ int main(int argc, char** argv) {
                  std::to_string(calls[k]) + " times, fewer than " + std::to_string(min_calls));
         }
     }
-    std::cout << lines << " calls of " << c_check::form_count << " C forms ("
-              << declared_count << " declared) checked, " << failures << " failed\n";
+    std::cout << lines << " calls of " << c_check::form_count << " C forms (" << declared_count
+              << " declared) checked, " << failures << " failed\n";
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "intfloat-c-check: " << e.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

@@ -13,9 +13,10 @@
 
 #include "c_calls.h"
 
-static void print_call(const struct c_call *c) {
+static void print_call(const struct c_call* c) {
     int i;
-    printf("%s %" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 " ",
+    printf("%s %" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 " %" PRId64
+           " ",
            c->name, c->in[0], c->in[1], c->in[2], c->in[3], c->out[0], c->out[1], c->out[2]);
     for (i = 0; i < c->text_length; ++i) {
         printf("%02x", (unsigned)(unsigned char)c->text[i]);
@@ -23,7 +24,7 @@ static void print_call(const struct c_call *c) {
     printf(c->text_length == 0 ? "-\n" : "\n");
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     const unsigned random_rows = argc > 1 ? (unsigned)strtoul(argv[1], NULL, 10) : 10000U;
     c_calls_run(random_rows, 1, print_call);
     return fflush(stdout) == 0 && !ferror(stdout) ? EXIT_SUCCESS : EXIT_FAILURE;

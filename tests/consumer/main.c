@@ -12,7 +12,7 @@ int main(void) {
     char text[INTFLOAT_MAX_CHARS];
     int hundred = 0;
     int error = -1;
-    const char *end;
+    const char* end;
     int value;
     intfloat_from_chars(input, input + strlen(input), &hundred, &error);
     value = intfloat_mul(intfloat_div(intfloat_div(hundred, 3), 3), 16);
