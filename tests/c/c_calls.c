@@ -22,6 +22,7 @@
  *   t  a total's int64_t count
  *   r  a rate's count of billionths
  *   b  the length of to_chars's buffer
+ *   k  the index of a constant of the header, in the order of constants[]
  * and x, the text that from_chars reads. */
 
 static const int64_t word_edges[] = {0,
@@ -54,6 +55,15 @@ static const int64_t rate_edges[] = {0,
                                      INT64_C(2147483647999999999),
                                      INT64_C(2147483648000000000),
                                      -1};
+/* The header's constants, each compared with the C++ one it stands for:
+ * the modes in the order of intfloat_rounding's enumerators, the error
+ * codes and the text lengths. */
+static const int64_t constants[] = {
+    INTFLOAT_DOWN,          INTFLOAT_UP,           INTFLOAT_HALF_UP,   INTFLOAT_HALF_DOWN,
+    INTFLOAT_HALF_EVEN,     INTFLOAT_FLOOR,        INTFLOAT_CEILING,   INTFLOAT_OK,
+    INTFLOAT_INVALID,       INTFLOAT_OUT_OF_RANGE, INTFLOAT_MAX_CHARS, INTFLOAT_TOTAL_MAX_CHARS,
+    INTFLOAT_RATE_MAX_CHARS};
+static const int64_t constant_edges[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 static const int64_t buffer_edges[] = {0, 1, 4, 10, 11, 20, 21, 22};
 
 static const char* const text_edges[] = {"",
@@ -99,11 +109,15 @@ struct kind {
     int edge_count;
 };
 
-static const struct kind kinds[] = {
-    {'w', EDGES(word_edges)},   {'n', EDGES(int_edges)},
-    {'l', EDGES(count_edges)},  {'m', EDGES(mode_edges)},
-    {'t', EDGES(total_edges)},  {'r', EDGES(rate_edges)},
-    {'b', EDGES(buffer_edges)}, {'x', NULL, (int)(sizeof text_edges / sizeof text_edges[0])}};
+static const struct kind kinds[] = {{'w', EDGES(word_edges)},
+                                    {'n', EDGES(int_edges)},
+                                    {'l', EDGES(count_edges)},
+                                    {'m', EDGES(mode_edges)},
+                                    {'t', EDGES(total_edges)},
+                                    {'r', EDGES(rate_edges)},
+                                    {'b', EDGES(buffer_edges)},
+                                    {'k', EDGES(constant_edges)},
+                                    {'x', NULL, (int)(sizeof text_edges / sizeof text_edges[0])}};
 
 static const struct kind* kind_of(char letter) {
     size_t i;
@@ -146,6 +160,9 @@ static int64_t random_argument(const struct kind* k) {
     }
     if (k->letter == 'b') {
         return (int64_t)(r % 23);
+    }
+    if (k->letter == 'k') {
+        return (int64_t)(r % (uint64_t)k->edge_count);
     }
     if (pick == 0 && k->edges != NULL) {
         return k->edges[r % (uint64_t)k->edge_count];
@@ -213,6 +230,7 @@ static intfloat_rate_t rate_arg(int64_t billionths) {
         c->out[0] = r;                          \
     }
 
+PLAIN(constant, constants[c->in[0]])
 PLAIN(set, intfloat_set(I(0)))
 PLAIN(div, intfloat_div(I(0), I(1)))
 PLAIN(mul, intfloat_mul(I(0), I(1)))

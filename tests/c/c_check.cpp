@@ -38,7 +38,7 @@ rate r(const c_call& c, int k) noexcept {
 }
 
 // The C forms' error codes.
-int error_of(std::errc ec) noexcept {
+constexpr int error_of(std::errc ec) noexcept {
     return ec == std::errc{} ? 0 : ec == std::errc::invalid_argument ? 1 : 2;
 }
 
@@ -89,6 +89,25 @@ struct named_form {
 
 // Each sets the outputs of e, a copy of the C call, to the C++ function's.
 constexpr named_form forms[] = {
+    // The C header's constants, by index: the modes, the error codes and
+    // the text lengths.
+    {"constant",
+     [](c_call& e) {
+         constexpr long long constants[] = {static_cast<int>(intfloat_rounding::down),
+                                            static_cast<int>(intfloat_rounding::up),
+                                            static_cast<int>(intfloat_rounding::half_up),
+                                            static_cast<int>(intfloat_rounding::half_down),
+                                            static_cast<int>(intfloat_rounding::half_even),
+                                            static_cast<int>(intfloat_rounding::floor),
+                                            static_cast<int>(intfloat_rounding::ceiling),
+                                            error_of(std::errc{}),
+                                            error_of(std::errc::invalid_argument),
+                                            error_of(std::errc::result_out_of_range),
+                                            intfloat_max_chars,
+                                            intfloat::total_max_chars,
+                                            intfloat::rate_max_chars};
+         e.out[0] = constants[e.in[0]];
+     }},
     {"set", [](c_call& e) { e.out[0] = intfloat_set(i(e, 0)); }},
     {"div", [](c_call& e) { e.out[0] = intfloat_div(i(e, 0), i(e, 1)); }},
     {"mul", [](c_call& e) { e.out[0] = intfloat_mul(i(e, 0), i(e, 1)); }},
