@@ -388,7 +388,8 @@ struct form {
 #define FORM(name, arguments) \
     { #name, arguments, call_##name }
 
-static const struct form forms[] = {FORM(set, "n"),
+static const struct form forms[] = {FORM(constant, "k"),
+                                    FORM(set, "n"),
                                     FORM(div, "wn"),
                                     FORM(mul, "wn"),
                                     FORM(inc, "wn"),
