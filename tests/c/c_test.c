@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: BSL-1.0
 /*
  * The C test program: every C form of intfloat_c.h over its edge rows and
- * 10000 seeded random rows, each call printed as one line,
+ * 10000 seeded random rows (or the counts given: c-test [RANDOM_ROWS
+ * [EDGE_STRIDE]]), each call printed as one line,
  *   NAME IN0 IN1 IN2 IN3 OUT0 OUT1 OUT2 TEXT
  * (TEXT in hexadecimal, "-" when empty), for c_check, which makes each call
  * again with the C++ function and compares. Built as C99 and C11 with gcc
@@ -26,6 +27,7 @@ static void print_call(const struct c_call* c) {
 
 int main(int argc, char** argv) {
     const unsigned random_rows = argc > 1 ? (unsigned)strtoul(argv[1], NULL, 10) : 10000U;
-    c_calls_run(random_rows, 1, print_call);
+    const unsigned edge_stride = argc > 2 ? (unsigned)strtoul(argv[2], NULL, 10) : 1U;
+    c_calls_run(random_rows, edge_stride == 0 ? 1U : edge_stride, print_call);
     return fflush(stdout) == 0 && !ferror(stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,15 +1,16 @@
 #!/bin/sh
 # Runs the C test program and checks every call it printed with the C++
 # functions.
-#   usage: c_test.sh HEADER RANDOM_ROWS CHECKER [EMULATOR...] PROGRAM
+#   usage: c_test.sh HEADER RANDOM_ROWS EDGE_STRIDE CHECKER [EMULATOR...] PROGRAM
 set -eu
 header=$1
 rows=$2
-checker=$3
-shift 3
+stride=$3
+checker=$4
+shift 4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$@" "$rows" >"$work/calls"
+"$@" "$rows" "$stride" >"$work/calls"
 # The checker is a host program only where the program is; the emulator
 # runs both.
 emulator=""
