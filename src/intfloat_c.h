@@ -29,8 +29,10 @@
  *  - a checked function, after C23's ckd_add, stores in *result exactly what
  *    the plain function returns and returns true when that is not the exact
  *    result; result must point to an object of its type;
- *  - no argument is undefined behaviour, INT_MIN and INT_MAX included, and
- *    nothing keeps state: every function is reentrant.
+ *  - no number is undefined behaviour as an argument, INT_MIN, INT_MAX,
+ *    INT64_MIN and INT64_MAX included, given pointers to objects and ranges
+ *    as each function says and a mode that is one of the enumerators below;
+ *  - nothing keeps state: every function is reentrant.
  */
 
 #ifndef INTFLOAT_C_H
