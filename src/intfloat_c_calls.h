@@ -8,6 +8,11 @@
 // result, int for a rounding mode (as intfloat_rounding_t's enumerators have
 // intfloat_rounding's values) and std::int64_t for a total or a rate's count.
 // A text function returns nullptr where its C form returns NULL.
+//
+// A new C form is a declaration in intfloat_c.h, its definition in
+// intfloat_c.cpp, a declaration here and its call in intfloat_c_calls.cpp,
+// and a row in each of tests/c/c_calls.c and tests/c/c_check.cpp: the test
+// c.calls fails while intfloat_c.h declares a form that it does not check.
 #ifndef INTFLOAT_C_CALLS_H
 #define INTFLOAT_C_CALLS_H
 
