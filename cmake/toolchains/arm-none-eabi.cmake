@@ -16,6 +16,7 @@ set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
 set(CMAKE_CXX_FLAGS_INIT
     "-mcpu=${intfloat_mcu_cpu} -mthumb -fno-exceptions -fno-rtti -ffunction-sections -fdata-sections")
+set(CMAKE_C_FLAGS_INIT "-mcpu=${intfloat_mcu_cpu} -mthumb -ffunction-sections -fdata-sections")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "--specs=nano.specs --specs=nosys.specs -Wl,--gc-sections")
 
 # Debian's qemu-system-arm runs a board program: its semihosting calls write

@@ -1,5 +1,6 @@
 # Extracts the fenced C++ blocks of Markdown files into sources a build can
-# compile, and writes one manifest line for each:
+# compile, and the ```c and ```python blocks as programs of those languages
+# (kinds c-program and python), and writes one manifest line for each:
 #
 #   KIND|WORDS|FILE|LINE|SOURCE|EXPECTED
 #
@@ -44,6 +45,25 @@ function file_stem(path,    stem) {
     sub(/\.md$/, "", stem)
     gsub(/[^A-Za-z0-9_]/, "_", stem)
     return stem
+}
+
+# A ```c or ```python block: a whole program, written as it is (a C source
+# after a #line, so that a compiler's message names the Markdown file).
+function finish_program(kind, extension,    source, stem) {
+    stem = file_stem(FILENAME) "_" block_line
+    source = out "/" stem extension
+    if (kind == "c-program") {
+        printf "#line %d \"%s\"\n%s", block_line + 1, FILENAME, block_text > source
+    } else {
+        printf "%s", block_text > source
+    }
+    close(source)
+    pending_stem = stem
+    pending_index = manifest_count
+    manifest_kind[manifest_count] = kind
+    manifest_rest[manifest_count] = "-|" FILENAME "|" block_line "|" stem extension
+    manifest_expected[manifest_count] = ""
+    ++manifest_count
 }
 
 function finish_block(    kind, source, i, n, names, words, stem) {
@@ -101,12 +121,16 @@ in_block {
         in_block = 0
         if (block_kind == "cpp") {
             finish_block()
+        } else if (block_kind == "c") {
+            finish_program("c-program", ".c")
+        } else if (block_kind == "python") {
+            finish_program("python", ".py")
         } else if (block_kind == "text") {
             close(block_file)
         }
         next
     }
-    if (block_kind == "cpp") {
+    if (block_kind == "cpp" || block_kind == "c" || block_kind == "python") {
         block_text = block_text strip_indent(line, block_indent) "\n"
     } else if (block_kind == "text") {
         printf "%s\n", strip_indent(line, block_indent) > block_file
@@ -128,6 +152,9 @@ is_fence(line) {
     block_kind = "other"
     if (block_info ~ /^cpp([ \t]|$)/) {
         block_kind = "cpp"
+        block_text = ""
+    } else if (block_info == "c" || block_info == "python") {
+        block_kind = block_info
         block_text = ""
     } else if (pending_stem != "" && block_info == "text") {
         block_kind = "text"
