@@ -66,9 +66,9 @@ struct cursor {
 // The size of the one space read between a currency and the number at i,
 // or 0 where there is none.
 std::size_t space_size(const cursor& field, std::size_t i, const text_style& style) noexcept {
-    for (const std::string_view space : {std::string_view(style.currency_space),
-                                         std::string_view(" "), std::string_view("\u00A0"),
-                                         std::string_view("\u202F")}) {
+    for (const std::string_view space :
+         {std::string_view(style.currency_space), std::string_view(" "), std::string_view("\u00A0"),
+          std::string_view("\u202F")}) {
         if (field.at(i, space)) {
             return space.size();
         }
@@ -78,8 +78,7 @@ std::size_t space_size(const cursor& field, std::size_t i, const text_style& sty
 
 // The size of the longest currency text at i, among `texts` and `written`
 // (the style's written currency where it goes on this side, or empty), or 0.
-std::size_t currency_size(const cursor& field, std::size_t i,
-                          const std::vector<std::string>& texts,
+std::size_t currency_size(const cursor& field, std::size_t i, const std::vector<std::string>& texts,
                           std::string_view written) noexcept {
     std::size_t longest = field.at(i, written) ? written.size() : 0;
     for (const std::string& text : texts) {
@@ -90,30 +89,31 @@ std::size_t currency_size(const cursor& field, std::size_t i,
     return longest;
 }
 
-// The first place, from the left, where the separators among the whole
-// digits in [first, last) depart from the grouping: a separator on no
-// boundary, or a digit where a boundary without a separator lies just before
-// it. npos when they are all in place. Walked from the point leftwards, so
-// that each boundary is the next one out and every character costs the same.
+// Where the separators among the whole digits in [first, last) depart from
+// the grouping: the leftmost separator on no boundary, or else the leftmost
+// digit that a boundary without a separator lies just before; npos when
+// they are all in place. Walked from the point leftwards, so that each
+// boundary is the next one out and every character costs the same.
 std::size_t misplaced_separator(std::string_view text, std::size_t first, std::size_t last,
                                 std::size_t separator_size, std::string_view grouping) noexcept {
     detail::group_boundaries boundaries(grouping);
     std::size_t boundary = boundaries.next();
     std::size_t right = 0;  // the digits between position q and the point
-    std::size_t fault = std::string_view::npos;
+    std::size_t misplaced = std::string_view::npos;
+    std::size_t missing = std::string_view::npos;
     bool separator_after = false;  // whether a separator lies right of q
     for (std::size_t q = last; q > first;) {
         if (!is_digit(text[q - 1])) {
             q -= separator_size;
             if (right != boundary) {
-                fault = q;
+                misplaced = q;
             }
             separator_after = true;
             continue;
         }
         if (right != 0 && right == boundary) {
             if (!separator_after) {
-                fault = q;
+                missing = q;
             }
             boundary = boundaries.next();
         }
@@ -121,7 +121,7 @@ std::size_t misplaced_separator(std::string_view text, std::size_t first, std::s
         ++right;
         --q;
     }
-    return fault;
+    return misplaced != std::string_view::npos ? misplaced : missing;
 }
 
 // A field as parse finds it: where its number's digits lie, or an error.
@@ -166,9 +166,8 @@ bool read_number(cursor& field, const text_style& style, field_reading& reading)
         return false;
     }
     if (separators != 0) {
-        const std::size_t fault = misplaced_separator(field.text, reading.whole_first,
-                                                      reading.whole_last, separator.size(),
-                                                      style.grouping);
+        const std::size_t fault = misplaced_separator(
+            field.text, reading.whole_first, reading.whole_last, separator.size(), style.grouping);
         if (fault != std::string_view::npos) {
             reading.ec = std::errc::invalid_argument;
             reading.position = fault;
@@ -233,10 +232,9 @@ field_reading read_field(std::string_view text, const text_style& style, bool ne
         reading.position = position;
         return reading;
     };
-    const bool parentheses = negatives &&
-                             (style.accounting_negative ||
-                              style.negative == negative_form::parentheses) &&
-                             field.at('(');
+    const bool parentheses =
+        negatives && (style.accounting_negative || style.negative == negative_form::parentheses) &&
+        field.at('(');
     if (parentheses) {
         ++field.p;
     }
@@ -276,7 +274,8 @@ field_reading read_field(std::string_view text, const text_style& style, bool ne
     trailing_sign();
     const std::string_view written_after = style.currency_after ? style.currency : "";
     std::size_t space = space_size(field, field.p, style);
-    std::size_t after = currency_size(field, field.p + space, style.currencies_after, written_after);
+    std::size_t after =
+        currency_size(field, field.p + space, style.currencies_after, written_after);
     if (after == 0 && space != 0) {
         space = 0;
         after = currency_size(field, field.p, style.currencies_after, written_after);
@@ -331,7 +330,10 @@ std::to_chars_result write_styled(char* first, char* last, T x, const text_style
     const std::string_view point = style.decimal_point;
     const std::string_view currency = style.currency;
     const std::string_view space = currency.empty() ? "" : style.currency_space;
-    const std::size_t size = (parentheses ? 2 : negative ? 1 : 0) + currency.size() + space.size() +
+    const std::size_t size = (parentheses ? 2
+                              : negative  ? 1
+                                          : 0) +
+                             currency.size() + space.size() +
                              detail::grouped_size(digits, grouping, point.size(), separator.size());
     if (static_cast<std::size_t>(last - first) < size) {
         return {last, std::errc::value_too_large};

@@ -94,11 +94,11 @@ struct text_style {
     std::string grouping;
 
     // Reading only.
-    bool plus_sign = false;            // "+20.00"
-    bool trim_spaces = false;          // " 7.00 "
-    bool accounting_negative = false;  // "(12.50)"
-    bool trailing_minus = false;       // "12.50-"
-    bool bare_point = false;           // "7." and ".50"
+    bool plus_sign = false;                      // "+20.00"
+    bool trim_spaces = false;                    // " 7.00 "
+    bool accounting_negative = false;            // "(12.50)"
+    bool trailing_minus = false;                 // "12.50-"
+    bool bare_point = false;                     // "7." and ".50"
     std::vector<std::string> currencies_before;  // "€1,234.56", "EUR 12.50"
     std::vector<std::string> currencies_after;   // "1.234,56 €"
 
@@ -158,9 +158,9 @@ parse_result<total> parse_total(std::string_view text, const text_style& style) 
 // On an error nothing is read: value is T{}.
 template <typename T>
 parse_result<T> parse(std::string_view text, const text_style& style = text_style::c()) noexcept {
-    static_assert(std::is_same_v<T, value> || std::is_same_v<T, signed_value> ||
-                      std::is_same_v<T, total>,
-                  "intfloat::parse reads intfloat::value, intfloat::signed_value or intfloat::total");
+    static_assert(
+        std::is_same_v<T, value> || std::is_same_v<T, signed_value> || std::is_same_v<T, total>,
+        "intfloat::parse reads intfloat::value, intfloat::signed_value or intfloat::total");
     if constexpr (std::is_same_v<T, value>) {
         return detail::parse_value(text, style);
     } else if constexpr (std::is_same_v<T, signed_value>) {
