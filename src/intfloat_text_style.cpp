@@ -261,8 +261,9 @@ field_reading read_field(std::string_view text, const text_style& style, bool ne
     };
 
     leading_sign();
-    const std::size_t before = currency_size(field, field.p, style.currencies_before,
-                                             style.currency_after ? "" : style.currency);
+    const std::size_t before =
+        currency_size(field, field.p, style.currencies_before,
+                      style.currency_after ? std::string_view() : style.currency);
     if (before != 0) {
         field.p += before;
         field.p += space_size(field, field.p, style);
@@ -272,7 +273,8 @@ field_reading read_field(std::string_view text, const text_style& style, bool ne
         return reading;
     }
     trailing_sign();
-    const std::string_view written_after = style.currency_after ? style.currency : "";
+    const std::string_view written_after =
+        style.currency_after ? style.currency : std::string_view();
     std::size_t space = space_size(field, field.p, style);
     std::size_t after =
         currency_size(field, field.p + space, style.currencies_after, written_after);
@@ -325,11 +327,11 @@ std::to_chars_result write_styled(char* first, char* last, T x, const text_style
     }
     const bool parentheses = negative && style.negative == negative_form::parentheses;
     const bool grouped = groups(style);
-    const std::string_view separator = grouped ? style.group_separator : "";
-    const std::string_view grouping = grouped ? style.grouping : "";
+    const std::string_view separator = grouped ? style.group_separator : std::string_view();
+    const std::string_view grouping = grouped ? style.grouping : std::string_view();
     const std::string_view point = style.decimal_point;
     const std::string_view currency = style.currency;
-    const std::string_view space = currency.empty() ? "" : style.currency_space;
+    const std::string_view space = currency.empty() ? std::string_view() : style.currency_space;
     const std::size_t size = (parentheses ? 2
                               : negative  ? 1
                                           : 0) +
