@@ -275,13 +275,9 @@ field_reading read_field(std::string_view text, const text_style& style, bool ne
     trailing_sign();
     const std::string_view written_after =
         style.currency_after ? style.currency : std::string_view();
-    std::size_t space = space_size(field, field.p, style);
-    std::size_t after =
+    const std::size_t space = space_size(field, field.p, style);
+    const std::size_t after =
         currency_size(field, field.p + space, style.currencies_after, written_after);
-    if (after == 0 && space != 0) {
-        space = 0;
-        after = currency_size(field, field.p, style.currencies_after, written_after);
-    }
     if (after != 0) {
         field.p += space + after;
         trailing_sign();
