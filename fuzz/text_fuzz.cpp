@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <ios>
 #include <iterator>
 #include <locale>
@@ -711,6 +712,14 @@ struct Split {
     std::string decimals;
 };
 
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        text += part;
+    }
+    return text;
+}
+
 bool is_c_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Every split of the field in the grammar; negatives says whether a minus
@@ -777,8 +786,8 @@ std::vector<Split> splits_by_grammar(std::string_view field, const intfloat::tex
                         if (b.empty() && !bs.empty()) {
                             continue;
                         }
-                        const std::string prefix =
-                            sign_after_currency != 0 ? b + bs + sign : sign + b + bs;
+                        const std::string prefix = sign_after_currency != 0 ? joined({b, bs, sign})
+                                                                            : joined({sign, b, bs});
                         if (!starts(inner, prefix)) {
                             continue;
                         }
@@ -793,8 +802,9 @@ std::vector<Split> splits_by_grammar(std::string_view field, const intfloat::tex
                                     if (a.empty() && !as.empty()) {
                                         continue;
                                     }
-                                    const std::string suffix = (trailing == 1 ? "-" : "") + as + a +
-                                                               (trailing == 2 ? "-" : "");
+                                    const std::string suffix =
+                                        joined({trailing == 1 ? "-" : "", as, a,
+                                                trailing == 2 ? "-" : ""});
                                     if (inner.size() < prefix.size() + suffix.size() ||
                                         !ends(inner, suffix)) {
                                         continue;

@@ -278,7 +278,7 @@ TEST(Parse, TakesSeparatorsOnlyWhereTheStyleGroups) {
         {punctuated(".", ".", "\3"), "1.234", range, 5, 0},
         {punctuated(".", "", "\3"), "1234.56", ok, 7, 123456},
         {punctuated(".", ",", ""), "1,234.56", invalid, 1, 0},
-        {punctuated(".", ",", "\0"), "1,234.56", invalid, 1, 0},
+        {punctuated(".", ",", std::string(1, '\0')), "1,234.56", invalid, 1, 0},
         {punctuated(".", "0", "\3"), "1000.00", ok, 7, 100000},
         {punctuated(".", ",", "\4"), "1,2345.00", ok, 9, 1234500},
         {punctuated(".", ",", "\4"), "1,234.00", invalid, 1, 0},
