@@ -3,10 +3,12 @@
 // field read with a style's punctuation, signs and currency texts, and the
 // same written back.
 //
-//   const auto style = intfloat::text_style::from_name("fr_FR.UTF-8");
-//   parse<intfloat::total>("1 234,56", *style)   // 1234.56 (U+202F groups)
-//   to_string(intfloat::total::from_hundredths(-123456), *style)
-//                                                 // "-1 234,56"
+//   intfloat::text_style style;  // or text_style::from_name("fr_FR.UTF-8")
+//   style.decimal_point = ",";
+//   style.group_separator = "\u202F";
+//   style.grouping = "\3";
+//   parse<intfloat::total>("1\u202F234,56", style)         // {1234.56, errc{}, 10}
+//   to_string(intfloat::total::from_hundredths(-123456), style)  // "-1\u202F234,56"
 //
 // Every text of a style is UTF-8 of one or more bytes, so U+202F, U+00A0,
 // "’" and the Arabic "٫" and "٬" are each one separator; what is written is
