@@ -46,15 +46,16 @@ public:
     // The point, after at least one whole digit.
     void point() noexcept { text_[length_++] = '.'; }
 
-    // One digit after the point.
+    // One digit after the point. The count of decimals stops at the two
+    // kept, so that no number of them wraps it.
     void decimal_digit(char digit) noexcept {
         if (decimals_ < 2) {
             text_[length_++] = digit;
+            ++decimals_;
         } else if (digit != '0' && !inexact_) {
             text_[length_++] = digit;
             inexact_ = true;
         }
-        ++decimals_;
     }
 
     std::string_view view() const noexcept { return {text_.data(), length_}; }
@@ -67,7 +68,7 @@ private:
     std::size_t sign_ = 0;  // 1 after a '-'
     std::size_t whole_digits_ = 0;
     std::size_t length_ = 0;
-    std::size_t decimals_ = 0;
+    std::size_t decimals_ = 0;  // at most 2
     bool inexact_ = false;
 };
 
