@@ -21,11 +21,13 @@
 // Any disagreement aborts, which libFuzzer reports with the input.
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <ios>
 #include <iterator>
 #include <locale>
@@ -34,10 +36,12 @@
 #include <string_view>
 #include <system_error>
 #include <type_traits>
+#include <vector>
 
 #include "intfloat.h"
 #include "intfloat_rate.h"
 #include "intfloat_signed.h"
+#include "intfloat_text_style.h"
 #include "intfloat_total.h"
 #include "intfloat_value.h"
 
@@ -572,6 +576,343 @@ void check_rate_writing(const std::uint8_t* data, std::size_t size) {
     check_written(rate_of(billionths), expected, capacity);
 }
 
+// parse, against a reading of its grammar written here on its own: every
+// way of splitting the field into the affixes the style allows and a number
+// is tried, and the number is checked by cutting it at its separators. The
+// first two bytes pick a style from texts of real locales and exports; the
+// rest is the field.
+
+constexpr std::string_view points[] = {".", ",", "\u066B"};
+constexpr std::string_view separators[] = {"",       ",",      ".",      " ",     "'",
+                                           "\u202F", "\u00A0", "\u2019", "\u066C"};
+constexpr std::string_view groupings[] = {"", "\3", "\3\2", "\4", "\1", "\2\3", "\3\177"};
+constexpr std::string_view currencies[] = {"\u20AC", "EUR", "$", "US$", "CHF", "\u00A3"};
+constexpr std::string_view currency_spaces[] = {"", " ", "\u00A0"};
+
+intfloat::text_style style_of(std::uint8_t a, std::uint8_t b) {
+    intfloat::text_style style;
+    style.decimal_point = points[a % 3];
+    style.group_separator = separators[(a / 3) % 9];
+    style.grouping = groupings[(a / 27) % 7];
+    style.plus_sign = (b & 1U) != 0;
+    style.trim_spaces = (b & 2U) != 0;
+    style.accounting_negative = (b & 4U) != 0;
+    style.trailing_minus = (b & 8U) != 0;
+    style.bare_point = (b & 16U) != 0;
+    if ((b & 32U) != 0) {
+        style.currencies_before = {std::string(currencies[0]), std::string(currencies[3]),
+                                   std::string(currencies[4])};
+        style.currencies_after = {std::string(currencies[0]), std::string(currencies[1])};
+    }
+    style.negative =
+        (b & 64U) != 0 ? intfloat::negative_form::parentheses : intfloat::negative_form::minus;
+    if ((b & 128U) != 0) {
+        style.currency = currencies[(a / 7) % 6];
+        style.currency_after = (a & 1U) != 0;
+        style.currency_space = currency_spaces[(a / 2) % 3];
+    }
+    return style;
+}
+
+// The sizes of the groups from the point leftwards, as the grouping gives
+// them, for a number of `digits` whole digits: the last size repeats, and
+// a size that ends the grouping leaves one group of the rest.
+std::vector<std::size_t> group_sizes(std::string_view grouping, std::size_t digits) {
+    std::vector<std::size_t> sizes;
+    std::size_t placed = 0;
+    for (std::size_t i = 0; placed < digits; i = std::min(i + 1, grouping.size() - 1)) {
+        const char size = i < grouping.size() ? grouping[i] : '\0';
+        if (size <= 0 || size == CHAR_MAX) {
+            sizes.push_back(digits - placed);
+            break;
+        }
+        sizes.push_back(std::min<std::size_t>(static_cast<std::size_t>(size), digits - placed));
+        placed += static_cast<std::size_t>(size);
+    }
+    return sizes;
+}
+
+bool all_digits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
+}
+
+// Whether the whole part is digits, or groups of digits cut by the
+// separator at exactly the sizes of the grouping; the digits go to digits.
+bool whole_by_grammar(std::string_view whole, const intfloat::text_style& style,
+                      std::string& digits) {
+    digits.clear();
+    const std::string_view separator = style.group_separator;
+    const bool grouped = !separator.empty() && separator != style.decimal_point &&
+                         !style.grouping.empty() && style.grouping[0] > 0 &&
+                         style.grouping[0] != CHAR_MAX &&
+                         std::none_of(separator.begin(), separator.end(), is_digit);
+    if (all_digits(whole)) {
+        digits = whole;
+        return true;
+    }
+    if (!grouped) {
+        return false;
+    }
+    std::vector<std::string_view> pieces;
+    for (std::size_t at = 0;;) {
+        const std::size_t next = whole.find(separator, at);
+        pieces.push_back(whole.substr(at, next == std::string_view::npos ? next : next - at));
+        if (next == std::string_view::npos) {
+            break;
+        }
+        at = next + separator.size();
+    }
+    for (const std::string_view piece : pieces) {
+        if (!all_digits(piece)) {
+            return false;
+        }
+        digits += piece;
+    }
+    const std::vector<std::size_t> sizes = group_sizes(style.grouping, digits.size());
+    if (sizes.size() != pieces.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        if (pieces[pieces.size() - 1 - i].size() != sizes[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A number of the grammar: its whole digits and decimals.
+bool number_by_grammar(std::string_view text, const intfloat::text_style& style, std::string& whole,
+                       std::string& decimals) {
+    const std::string_view point = style.decimal_point;
+    if (whole_by_grammar(text, style, whole)) {
+        decimals.clear();
+        return true;
+    }
+    for (std::size_t at = text.find(point); at != std::string_view::npos;
+         at = text.find(point, at + 1)) {
+        const std::string_view left = text.substr(0, at);
+        const std::string_view right = text.substr(at + point.size());
+        const bool left_ok = left.empty() ? style.bare_point : whole_by_grammar(left, style, whole);
+        const bool right_ok = right.empty() ? style.bare_point && !left.empty() : all_digits(right);
+        if (left_ok && right_ok) {
+            if (left.empty()) {
+                whole = "0";
+            }
+            decimals = right;
+            return true;
+        }
+    }
+    return false;
+}
+
+// One way the field splits: whether it is negative, and the number.
+struct Split {
+    bool negative;
+    std::string whole;
+    std::string decimals;
+};
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        text += part;
+    }
+    return text;
+}
+
+bool is_c_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Every split of the field in the grammar; negatives says whether a minus
+// or parentheses may be read.
+std::vector<Split> splits_by_grammar(std::string_view field, const intfloat::text_style& style,
+                                     bool negatives) {
+    if (style.trim_spaces) {
+        while (!field.empty() && is_c_space(field.front())) {
+            field.remove_prefix(1);
+        }
+        while (!field.empty() && is_c_space(field.back())) {
+            field.remove_suffix(1);
+        }
+    }
+    std::vector<std::string> before{""};
+    std::vector<std::string> after{""};
+    for (const std::string& c : style.currencies_before) {
+        before.push_back(c);
+    }
+    for (const std::string& c : style.currencies_after) {
+        after.push_back(c);
+    }
+    if (!style.currency.empty()) {
+        (style.currency_after ? after : before).push_back(style.currency);
+    }
+    std::vector<std::string> spaces{"", " ", "\u00A0", "\u202F"};
+    if (!style.currency_space.empty()) {
+        spaces.push_back(style.currency_space);
+    }
+    const bool parentheses_read =
+        negatives &&
+        (style.accounting_negative || style.negative == intfloat::negative_form::parentheses);
+    std::vector<Split> found;
+    const auto starts = [](std::string_view text, std::string_view start) {
+        return text.substr(0, start.size()) == start;
+    };
+    const auto ends = [](std::string_view text, std::string_view end) {
+        return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+    };
+    // Signs: none, '-' or '+' before the currency or after it, and a
+    // trailing '-' after the number or after the currency.
+    std::vector<std::string> signs{""};
+    if (negatives) {
+        signs.emplace_back("-");
+    }
+    if (style.plus_sign) {
+        signs.emplace_back("+");
+    }
+    for (int parentheses = 0; parentheses < (parentheses_read ? 2 : 1); ++parentheses) {
+        std::string_view inner = field;
+        if (parentheses != 0) {
+            if (!starts(inner, "(") || !ends(inner, ")") || inner.size() < 2) {
+                continue;
+            }
+            inner = inner.substr(1, inner.size() - 2);
+        }
+        for (const std::string& sign : signs) {
+            for (int sign_after_currency = 0; sign_after_currency < 2; ++sign_after_currency) {
+                if (parentheses != 0 && !sign.empty()) {
+                    continue;
+                }
+                for (const std::string& b : before) {
+                    for (const std::string& bs : spaces) {
+                        if (b.empty() && !bs.empty()) {
+                            continue;
+                        }
+                        const std::string prefix = sign_after_currency != 0 ? joined({b, bs, sign})
+                                                                            : joined({sign, b, bs});
+                        if (!starts(inner, prefix)) {
+                            continue;
+                        }
+                        for (int trailing = 0; trailing < 3; ++trailing) {
+                            // 0: none; 1: right after the number; 2: at the end.
+                            if (trailing != 0 && (!negatives || !style.trailing_minus ||
+                                                  !sign.empty() || parentheses != 0)) {
+                                continue;
+                            }
+                            for (const std::string& a : after) {
+                                for (const std::string& as : spaces) {
+                                    if (a.empty() && !as.empty()) {
+                                        continue;
+                                    }
+                                    const std::string suffix =
+                                        joined({trailing == 1 ? "-" : "", as, a,
+                                                trailing == 2 ? "-" : ""});
+                                    if (inner.size() < prefix.size() + suffix.size() ||
+                                        !ends(inner, suffix)) {
+                                        continue;
+                                    }
+                                    const std::string_view number =
+                                        inner.substr(prefix.size(),
+                                                     inner.size() - prefix.size() - suffix.size());
+                                    Split split{
+                                        parentheses != 0 || sign == "-" || trailing != 0, {}, {}};
+                                    if (number_by_grammar(number, style, split.whole,
+                                                          split.decimals)) {
+                                        found.push_back(split);
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return found;
+}
+
+// What a split means for a type with these limits: an error, or the amount.
+struct Amount {
+    std::errc ec;
+    long long hundredths;
+};
+
+Amount amount_of_split(const Split& split, const Limits& limits) {
+    std::string whole = split.whole;
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    if (whole.size() > 17 || !exact_to(split.decimals, 2)) {
+        return {std::errc::result_out_of_range, 0};
+    }
+    const unsigned long long magnitude = std::stoull(whole) * 100 + decimals_of(split.decimals, 2);
+    if (magnitude > (split.negative ? limits.below : limits.above)) {
+        return {std::errc::result_out_of_range, 0};
+    }
+    return {std::errc{}, static_cast<long long>(split.negative ? 0 - magnitude : magnitude)};
+}
+
+constexpr Limits value_limits{0, 1677721599};
+
+template <typename T>
+void check_parse_of(std::string_view field, const intfloat::text_style& style,
+                    const std::vector<Split>& splits, const Limits& limits,
+                    long long (*amount_of)(T)) {
+    const intfloat::parse_result<T> got = intfloat::parse<T>(field, style);
+    const bool negatives = !std::is_same_v<T, intfloat::value>;
+    bool agrees = false;
+    bool any = false;
+    for (const Split& split : splits) {
+        if (split.negative && !negatives) {
+            continue;
+        }
+        any = true;
+        const Amount want = amount_of_split(split, limits);
+        agrees = agrees || (got.ec == want.ec &&
+                            (got.ec != std::errc{} || amount_of(got.value) == want.hundredths));
+    }
+    require(any ? agrees : got.ec == std::errc::invalid_argument,
+            "parse agrees with the grammar's splits of the field");
+    require(got.ec == std::errc{} ? got.position == field.size() : got.position <= field.size(),
+            "parse's position is in the field, and its end on success");
+    if (got.ec != std::errc{}) {
+        require(got.value == T{}, "parse leaves zero on an error");
+    }
+}
+
+long long value_amount(intfloat::value v) { return v.hundredths(); }
+
+template <typename T>
+void check_styled_round_trip(T x, const intfloat::text_style& style) {
+    const std::string text = to_string(x, style);
+    const intfloat::parse_result<T> back = intfloat::parse<T>(text, style);
+    require(back.ec == std::errc{} && back.value == x, "what a style writes reads back");
+    char* const buffer = new char[text.size()];
+    require(
+        to_chars(buffer, buffer + text.size(), x, style).ec == std::errc{} &&
+            to_chars(buffer, buffer + text.size() - 1, x, style).ec == std::errc::value_too_large,
+        "to_chars with a style needs exactly the text's size");
+    delete[] buffer;
+}
+
+void check_parse(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) {
+        return;
+    }
+    const intfloat::text_style style = style_of(data[0], data[1]);
+    const std::string_view field(reinterpret_cast<const char*>(data) + 2, size - 2);
+    const std::vector<Split> splits = splits_by_grammar(field, style, true);
+    check_parse_of<intfloat::value>(field, style, splits, value_limits, value_amount);
+    check_parse_of<intfloat::signed_value>(field, style, splits, signed_limits, signed_amount);
+    check_parse_of<intfloat::total>(field, style, splits, total_limits, total_amount);
+    if (size >= 10) {
+        const std::uint64_t bits = bytes_of(data + 2, 8);
+        check_styled_round_trip(
+            intfloat::value::from_hundredths(static_cast<long long>(bits % 1677721600)), style);
+        check_styled_round_trip(intfloat::signed_value::from_hundredths(
+                                    static_cast<long long>(bits % 1677721600) - 838860800),
+                                style);
+        check_styled_round_trip(intfloat::total::from_hundredths(static_cast<long long>(bits)),
+                                style);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -588,5 +929,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_rate_writing(data, size);
     check_streams<intfloat::signed_value>(text, size);
     check_streams<intfloat::total>(text, size);
+    check_parse(data, size);
     return 0;
 }

@@ -40,21 +40,45 @@ inline punctuation punctuation_of(const std::locale& locale) {
     return {facet.decimal_point(), facet.thousands_sep(), facet.grouping()};
 }
 
+// The group boundaries of a grouping, nearest the decimal point first, each
+// as the number of whole digits between it and the point: with groups of 3
+// then 2 ("\3\2"), 3, 5, 7 ... Each step costs the same, however far out it
+// is.
+class group_boundaries {
+public:
+    explicit group_boundaries(std::string_view grouping) noexcept : grouping_(grouping) {}
+
+    // The next boundary out, or 0 once the grouping places no more.
+    std::size_t next() noexcept {
+        if (group_ >= grouping_.size()) {
+            return 0;
+        }
+        const char size = grouping_[group_];
+        if (size <= 0 || size == CHAR_MAX) {
+            group_ = grouping_.size();
+            return 0;
+        }
+        boundary_ += static_cast<std::size_t>(size);
+        if (group_ + 1 < grouping_.size()) {
+            ++group_;
+        }
+        return boundary_;
+    }
+
+private:
+    std::string_view grouping_;
+    std::size_t group_ = 0;
+    std::size_t boundary_ = 0;
+};
+
 // Whether the grouping puts a separator where `right` whole digits (at least
 // one) lie between it and the decimal point: with groups of 3 then 2
 // ("\3\2"), after 3, 5, 7 ... digits, as in 1,23,45,678.
 inline bool is_group_boundary(std::string_view grouping, std::size_t right) noexcept {
-    std::size_t boundary = 0;
-    std::size_t group = 0;
-    while (group < grouping.size() && boundary < right) {
-        const char size = grouping[group];
-        if (size <= 0 || size == CHAR_MAX) {
-            return false;
-        }
-        boundary += static_cast<std::size_t>(size);
-        if (group + 1 < grouping.size()) {
-            ++group;
-        }
+    group_boundaries boundaries(grouping);
+    std::size_t boundary = boundaries.next();
+    while (boundary != 0 && boundary < right) {
+        boundary = boundaries.next();
     }
     return boundary == right && right != 0;
 }
@@ -62,20 +86,10 @@ inline bool is_group_boundary(std::string_view grouping, std::size_t right) noex
 // The number of separators the grouping puts among `digits` whole digits.
 inline std::size_t separator_count(std::string_view grouping, std::size_t digits) noexcept {
     std::size_t count = 0;
-    std::size_t boundary = 0;
-    for (std::size_t group = 0; group < grouping.size();) {
-        const char size = grouping[group];
-        if (size <= 0 || size == CHAR_MAX) {
-            break;
-        }
-        boundary += static_cast<std::size_t>(size);
-        if (boundary >= digits) {
-            break;
-        }
+    group_boundaries boundaries(grouping);
+    for (std::size_t boundary = boundaries.next(); boundary != 0 && boundary < digits;
+         boundary = boundaries.next()) {
         ++count;
-        if (group + 1 < grouping.size()) {
-            ++group;
-        }
     }
     return count;
 }
@@ -152,30 +166,62 @@ private:
     bool placed_ = true;
 };
 
-// The length of `text` as write_punctuated writes it. text is digits, then
-// optionally '.' and more digits, as the to_chars of the library's types
-// write a number without its sign.
-inline std::size_t punctuated_size(std::string_view text, const punctuation& punct) noexcept {
-    const std::size_t whole = std::min(text.find('.'), text.size());
-    return text.size() + separator_count(punct.grouping, whole);
+// Writes one character, or a text of any length, to out.
+template <typename Out>
+Out put_text(char c, Out out) {
+    *out++ = c;
+    return out;
+}
+template <typename Out>
+Out put_text(std::string_view text, Out out) {
+    for (const char c : text) {
+        *out++ = c;
+    }
+    return out;
 }
 
-// Writes `text` (as for punctuated_size) to out with the decimal point and
-// the grouped whole digits of punct; the fraction is never grouped.
-template <typename Out>
-Out write_punctuated(std::string_view text, const punctuation& punct, Out out) {
+// The length of `text` as write_grouped writes it with a decimal point and
+// a separator of the sizes given. text is digits, then optionally '.' and
+// more digits, as the to_chars of the library's types write a number
+// without its sign.
+inline std::size_t grouped_size(std::string_view text, std::string_view grouping,
+                                std::size_t point_size, std::size_t separator_size) noexcept {
+    const std::size_t whole = std::min(text.find('.'), text.size());
+    return text.size() + separator_count(grouping, whole) * separator_size +
+           (whole < text.size() ? point_size - 1 : 0);
+}
+
+// Writes `text` (as for grouped_size) to out with the decimal point given and
+// the separator at each of the grouping's boundaries among the whole digits;
+// the fraction is never grouped. Point and separator are each a char or a
+// std::string_view.
+template <typename Out, typename Point, typename Separator>
+Out write_grouped(std::string_view text, const Point& point, const Separator& separator,
+                  std::string_view grouping, Out out) {
     const std::size_t whole = std::min(text.find('.'), text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (i == whole) {
-            *out++ = punct.decimal_point;
+            out = put_text(point, out);
             continue;
         }
-        if (i != 0 && i < whole && is_group_boundary(punct.grouping, whole - i)) {
-            *out++ = punct.thousands_sep;
+        if (i != 0 && i < whole && is_group_boundary(grouping, whole - i)) {
+            out = put_text(separator, out);
         }
         *out++ = text[i];
     }
     return out;
+}
+
+// The length of `text` as write_punctuated writes it.
+inline std::size_t punctuated_size(std::string_view text, const punctuation& punct) noexcept {
+    return grouped_size(text, punct.grouping, 1, 1);
+}
+
+// Writes `text` (as for grouped_size) to out with the decimal point and the
+// grouped whole digits of punct.
+template <typename Out>
+Out write_punctuated(std::string_view text, const punctuation& punct, Out out) {
+    return write_grouped(text, punct.decimal_point, punct.thousands_sep, punct.grouping, out);
 }
 
 }  // namespace intfloat::detail

@@ -5,7 +5,6 @@
 #ifndef INTFLOAT_STREAM_TEXT_H
 #define INTFLOAT_STREAM_TEXT_H
 
-#include <array>
 #include <cstddef>
 #include <ios>
 #include <istream>
@@ -15,18 +14,14 @@
 #include <utility>
 
 #include "intfloat_grouping.h"
+#include "intfloat_number_text.h"
 
 namespace intfloat::detail {
 
 using traits = std::streambuf::traits_type;
 
 // The text of the grammar of from_chars, read from a stream one character at
-// a time and shortened on the way so that it fits a small buffer without
-// changing what from_chars makes of it: leading zeros of the whole number
-// are dropped, digits past the eighteenth significant one are dropped
-// (eighteen digits are out of range for every type read: a total's whole
-// number has at most seventeen), and past the hundredths only the first
-// digit that is not zero is kept (it alone makes the text inexact).
+// a time and shortened on the way as number_text shortens it.
 //
 // The decimal point is that of the punctuation given, and where it groups
 // digits, its thousands separator is taken among the whole digits, as
@@ -45,16 +40,10 @@ public:
                 continue;
             }
             ++digits_read_;
-            if (whole_digits_ == 1 && text_[sign_] == '0') {
-                whole_digits_ = 0;  // a leading zero
-            }
-            if (whole_digits_ < max_whole_digits) {
-                text_[sign_ + whole_digits_++] = traits::to_char_type(c);
-            }
+            text_.whole_digit(traits::to_char_type(c));
         }
-        length_ = sign_ + whole_digits_;
         misplaced_separator_ = !separators_.placed(punct_.grouping, digits_read_);
-        if (whole_digits_ != 0 && is(c, punct_.decimal_point)) {
+        if (text_.has_whole_digits() && is(c, punct_.decimal_point)) {
             c = read_decimals();
         }
         at_end_ = traits::eq_int_type(c, traits::eof());
@@ -66,8 +55,7 @@ public:
         if (traits::eq_int_type(buffer_.sgetc(), traits::to_int_type('-'))) {
             const int_type next = buffer_.snextc();
             if (digit(next)) {
-                text_[0] = '-';
-                sign_ = 1;
+                text_.minus();
             } else if (traits::eq_int_type(buffer_.sungetc(), traits::eof())) {
                 // The stream stays past the '-', at the end of the input
                 // when nothing followed it.
@@ -84,7 +72,9 @@ public:
     // The characters kept, for from_chars, with the '-' of read_signed;
     // none when a separator was misplaced, so that from_chars reads no
     // number and leaves it as it was.
-    std::string_view text() const { return {text_.data(), misplaced_separator_ ? 0 : length_}; }
+    std::string_view text() const {
+        return misplaced_separator_ ? text_.view().substr(0, 0) : text_.view();
+    }
     // Whether the text ends where the input does.
     bool at_end() const { return at_end_; }
     // Whether a point read after the digits, or a '-' read before no digit,
@@ -124,15 +114,9 @@ private:
             lost_point_ = true;
             return c;
         }
-        text_[length_++] = '.';
-        for (int decimals = 0; digit(c); c = buffer_.snextc(), ++decimals) {
-            const char d = traits::to_char_type(c);
-            if (decimals < 2) {
-                text_[length_++] = d;
-            } else if (d != '0' && !inexact_) {
-                text_[length_++] = d;
-                inexact_ = true;
-            }
+        text_.point();
+        for (; digit(c); c = buffer_.snextc()) {
+            text_.decimal_digit(traits::to_char_type(c));
         }
         return c;
     }
@@ -151,20 +135,13 @@ private:
                traits::to_char_type(c) <= '9';
     }
 
-    static constexpr std::size_t max_whole_digits = 18;
-
     std::streambuf& buffer_;
     punctuation punct_;
     // The whole digits read, leading zeros too, and where the separators
     // among them were.
     std::size_t digits_read_ = 0;
     separator_check separators_;
-    // A '-', the whole digits, the point, two decimals and one more.
-    std::array<char, 1 + max_whole_digits + 4> text_{};
-    std::size_t sign_ = 0;  // 1 after a '-'
-    std::size_t whole_digits_ = 0;
-    std::size_t length_ = 0;
-    bool inexact_ = false;
+    number_text text_;
     bool at_end_ = false;
     bool lost_point_ = false;
     bool misplaced_separator_ = false;
