@@ -36,6 +36,7 @@
 #include "intfloat.h"
 #include "intfloat_signed.h"
 #include "intfloat_value.h"
+#include "intfloat_wide.h"
 
 namespace intfloat {
 
@@ -145,54 +146,83 @@ struct scaled_total {
     bool exact;       // whether that is the rounded result itself
 };
 
-// t * n / d rounded once by mode, for d != 0, with no type wider than 64
-// bits and no intermediate that overflows, for every long long t and int n
-// and d. On magnitudes, T = Q * D + R with R < D, so
-//   T * N / D = Q * N + R * N / D.
-// Q * N is a whole number: the rounding is that of R * N / D moved by it,
-// except that half_even asks whether the result is even. So the even part
-// E of Q * N is kept apart and its odd hundredth, if any, goes in with the
-// rest: T * N / D = E + (odd * D + R * N) / D, whose rounding is E plus the
-// rounding of the second term, in every mode. That term is below 2^62, as
-// round_quotient needs. E is taken modulo 2^64, which keeps its parity, and
-// is the only part that can leave the range.
-constexpr scaled_total scale_count(long long t, int n, int d, rounding mode) noexcept {
+// Whether the magnitude q + r / d, with r < d, rounds to q + 1 rather than q
+// by mode; negative says whether the number rounded is below zero (floor
+// and ceiling care), and half_even reads the parity of q. r is compared
+// with d - r, so nothing is doubled and nothing overflows. A rounding
+// outside the enumeration rounds as down, as round_quotient does.
+constexpr bool rounds_away(total_bits q, total_bits r, total_bits d, rounding mode,
+                           bool negative) noexcept {
+    if (r == 0) {
+        return false;
+    }
+    switch (mode) {
+        case rounding::down:
+            return false;
+        case rounding::up:
+            return true;
+        case rounding::half_up:
+            return r >= d - r;
+        case rounding::half_down:
+            return r > d - r;
+        case rounding::half_even:
+            return r > d - r || (r == d - r && (q & 1U) != 0);
+        case rounding::floor:
+            return negative;
+        case rounding::ceiling:
+            return !negative;
+    }
+    return false;
+}
+
+// The largest magnitude of a long long of that sign: 2^63 below zero.
+constexpr total_bits magnitude_limit(bool negative) noexcept {
+    return negative ? total_bits{1} << 63 : (total_bits{1} << 63) - 1;
+}
+
+// The quotient q of a magnitude by d rounded once by mode, signed, modulo
+// 2^64, and whether that is exact: the rounded magnitude has no bits past
+// 64 and is a long long's of that sign.
+constexpr scaled_total signed_rounded(wide_division q, total_bits d, rounding mode,
+                                      bool negative) noexcept {
+    const total_bits low = q.quotient.low;
+    const total_bits result =
+        low + static_cast<total_bits>(rounds_away(low, q.remainder, d, mode, negative));
+    const bool exact = q.quotient.high == 0 && result >= low && result <= magnitude_limit(negative);
+    return {negative ? 0 - result : result, exact};
+}
+
+// a * b / d for magnitudes, d != 0, exact in 128 bits, then rounded once by
+// mode. The product of two magnitudes up to 2^63 needs 126 bits; where it
+// fits in 64 (a predictable test), one 64-bit division does.
+constexpr scaled_total scale_magnitudes(total_bits a, total_bits b, total_bits d, rounding mode,
+                                        bool negative) noexcept {
+    return signed_rounded(wide_divide(wide_multiply(a, b), d), d, mode, negative);
+}
+
+// t * n / d rounded once by mode, for d != 0 and every long long t, n and d.
+constexpr scaled_total scale_count(long long t, long long n, long long d, rounding mode) noexcept {
     using intfloat_detail::magnitude;
     const bool negative = ((t < 0) != (n < 0)) != (d < 0);
-    const total_bits whole = magnitude(t);
-    const total_bits factor = magnitude(n);
-    const total_bits divisor = magnitude(d);
-    const total_bits quotient = whole / divisor;
-    const total_bits product = quotient * factor;  // modulo 2^64
-    const total_bits odd = product & 1U;
-    const total_bits rest = intfloat_detail::round_quotient(
-        odd * divisor + whole % divisor * factor, divisor, mode, negative);
-    const total_bits even = product - odd;
-    const total_bits result = even + rest;  // modulo 2^64
-    // Exact when Q * N fits in 64 bits, adding the rest does not carry out of
-    // them, and the magnitude is a long long's of that sign.
-    const total_bits limit = negative ? total_bits{1} << 63 : (total_bits{1} << 63) - 1;
-    const bool fits = (factor == 0 || quotient <= ~total_bits{0} / factor) &&
-                      even <= ~total_bits{0} - rest && result <= limit;
-    return {negative ? 0 - result : result, fits};
+    return scale_magnitudes(magnitude(t), magnitude(n), magnitude(d), mode, negative);
 }
 
 }  // namespace detail
 
 // t * numerator / denominator, exact, then rounded once to the hundredth by
-// mode, for every long long t and int numerator and denominator: the mean of
-// a column is scale(sum, 1, count, rounding::half_even), VAT at 19 % is
+// mode, for every long long t, numerator and denominator: the mean of a
+// column is scale(sum, 1, count, rounding::half_even), VAT at 19 % is
 // scale(sum, 19, 100, rounding::half_up). floor and ceiling round toward
 // minus and plus infinity, the other modes by magnitude, as for a
 // signed_value: scale(-0.03, 1, 2, floor) is -0.02, by half_up -0.02, by
 // half_down -0.01. A result past +-2^63 hundredths wraps modulo 2^64. A
 // denominator of 0 gives 0.00.
 //
-// No 128-bit type is used, on any target: the product is split as
-// scale_count above says, so the same code is exact on compilers that have
-// unsigned __int128 and on those that do not (32-bit ARM, microcontrollers),
-// and it needs no 128-bit division.
-constexpr total scale(total t, int numerator, int denominator, rounding mode) noexcept {
+// The product takes up to 126 bits: intfloat_wide.h computes it with
+// unsigned __int128 where the compiler has it (g++ and clang on 64-bit
+// targets) and with a portable split of 32-bit halves elsewhere (32-bit
+// ARM, microcontrollers, MSVC); both give the same bits.
+constexpr total scale(total t, long long numerator, long long denominator, rounding mode) noexcept {
     if (denominator == 0) {
         return total{};
     }
@@ -220,7 +250,7 @@ constexpr bool ckd_sub(total& result, total a, total b) noexcept {
     return ((a.hundredths() < 0) != (b.hundredths() < 0)) &&
            ((result.hundredths() < 0) != (a.hundredths() < 0));
 }
-constexpr bool ckd_scale(total& result, total t, int numerator, int denominator,
+constexpr bool ckd_scale(total& result, total t, long long numerator, long long denominator,
                          rounding mode) noexcept {
     result = scale(t, numerator, denominator, mode);
     return denominator == 0 ||
