@@ -163,6 +163,14 @@ constexpr scaled_total scale_count(total t, rate r, rounding mode) noexcept {
     return {negative ? 0 - result : result, exact};
 }
 
+// t * r / 100 after the one rounding, modulo 2^64, and whether that is
+// exact.
+constexpr scaled_total percent_count(total t, rate r, rounding mode) noexcept {
+    return scale_magnitudes(intfloat_detail::magnitude(t.hundredths()),
+                            static_cast<std::uint64_t>(r.billionths()), rate_unit * 100, mode,
+                            t.hundredths() < 0);
+}
+
 // What from_chars reads: the count of billionths, where the match ends and
 // the error.
 struct rate_reading {
@@ -265,6 +273,19 @@ constexpr total scale(total t, rate r, rounding mode) noexcept {
 constexpr bool ckd_scale(total& result, total t, rate r, rounding mode) noexcept {
     result = scale(t, r, mode);
     return !detail::scale_count(t, r, mode).exact;
+}
+
+// r percent of t, t * r / 100, exact, then rounded once to the hundredth by
+// mode, the modes as for scale: percent(200.00_total, 8.25_rate, half_up)
+// is 16.50. The product of the count and the billionths is exact in 128
+// bits. A result past +-2^63 hundredths wraps modulo 2^64; ckd_percent is
+// true when the rounded result is outside LLONG_MIN .. LLONG_MAX hundredths.
+constexpr total percent(total t, rate r, rounding mode) noexcept {
+    return total::from_hundredths(detail::to_long_long(detail::percent_count(t, r, mode).bits));
+}
+constexpr bool ckd_percent(total& result, total t, rate r, rounding mode) noexcept {
+    result = percent(t, r, mode);
+    return !detail::percent_count(t, r, mode).exact;
 }
 
 // The longest text to_chars writes for a rate: "2147483647.999999999".

@@ -29,6 +29,7 @@
 #include <cstddef>
 #include <functional>  // std::hash
 #include <iosfwd>
+#include <limits>
 #include <string>
 #include <system_error>  // std::errc
 #include <type_traits>
@@ -67,6 +68,76 @@ constexpr total_bits total_count(signed_value v) noexcept {
     return static_cast<total_bits>(static_cast<long long>(v.hundredths()));
 }
 
+// Whether the magnitude q + r / d, with r < d, rounds to q + 1 rather than q
+// by mode; negative says whether the number rounded is below zero (floor
+// and ceiling care), and half_even reads the parity of q. r is compared
+// with d - r, so nothing is doubled and nothing overflows. A rounding
+// outside the enumeration rounds as down, as round_quotient does.
+constexpr bool rounds_away(total_bits q, total_bits r, total_bits d, rounding mode,
+                           bool negative) noexcept {
+    if (r == 0) {
+        return false;
+    }
+    switch (mode) {
+        case rounding::down:
+            return false;
+        case rounding::up:
+            return true;
+        case rounding::half_up:
+            return r >= d - r;
+        case rounding::half_down:
+            return r > d - r;
+        case rounding::half_even:
+            return r > d - r || (r == d - r && (q & 1U) != 0);
+        case rounding::floor:
+            return negative;
+        case rounding::ceiling:
+            return !negative;
+    }
+    return false;
+}
+
+// The largest magnitude of a long long of that sign: 2^63 below zero.
+constexpr total_bits magnitude_limit(bool negative) noexcept {
+    return negative ? total_bits{1} << 63 : (total_bits{1} << 63) - 1;
+}
+
+// An integer that multiplies or divides a total: any integer type up to 64
+// bits, but no bool or character (as everywhere, they are no count) and no
+// floating-point number.
+template <typename N>
+inline constexpr bool is_total_factor =
+    std::is_integral_v<N> && !is_no_count<N> && sizeof(N) <= sizeof(total_bits);
+template <typename N>
+using if_total_factor = std::enable_if_t<is_total_factor<N>, int>;
+
+// An integer's sign and magnitude, for every integer type: the magnitude of
+// the most negative value is taken in unsigned arithmetic.
+template <typename N>
+constexpr bool is_below_zero(N n) noexcept {
+    if constexpr (std::is_signed_v<N>) {
+        return n < 0;
+    } else {
+        static_cast<void>(n);
+        return false;
+    }
+}
+template <typename N>
+constexpr total_bits magnitude_of_integer(N n) noexcept {
+    const auto bits = static_cast<total_bits>(n);
+    return is_below_zero(n) ? 0 - bits : bits;
+}
+
+// count / n truncated toward zero, modulo 2^64; an n of 0 gives 0.
+template <typename N>
+constexpr total_bits truncated_quotient(long long count, N n) noexcept {
+    if (n == 0) {
+        return 0;
+    }
+    const total_bits q = intfloat_detail::magnitude(count) / magnitude_of_integer(n);
+    return (count < 0) != is_below_zero(n) ? 0 - q : q;
+}
+
 }  // namespace detail
 
 // A count of hundredths in a long long. Trivially copyable, standard layout
@@ -88,6 +159,11 @@ public:
     template <typename F, detail::if_no_count<F> = 0>
     static total from_hundredths(F) = delete;
 
+    // The same amount as a total: a value's canonical count (what += adds),
+    // a signed value's amount. from_value(12.50_if) is 12.50.
+    static constexpr total from_value(value v) noexcept { return total{} += v; }
+    static constexpr total from_signed(signed_value v) noexcept { return total{} += v; }
+
     // The amount in hundredths, LLONG_MIN .. LLONG_MAX.
     constexpr long long hundredths() const noexcept { return detail::to_long_long(bits_); }
 
@@ -100,6 +176,22 @@ public:
     constexpr total& operator-=(total b) noexcept { return add(0 - b.bits_); }
     constexpr total& operator-=(value b) noexcept { return add(0 - detail::total_count(b)); }
     constexpr total& operator-=(signed_value b) noexcept { return add(0 - detail::total_count(b)); }
+
+    // Multiplies by n, an integer of any type up to 64 bits (not a bool or a
+    // character), modulo 2^64: the product of the amount and n, exact while
+    // it is inside the range. ckd_mul says when it is not.
+    template <typename N, detail::if_total_factor<N> = 0>
+    constexpr total& operator*=(N n) noexcept {
+        bits_ *= static_cast<detail::total_bits>(n);
+        return *this;
+    }
+    // Divides by n, truncating toward zero; an n of 0 gives 0.00. The one
+    // quotient past the range, LLONG_MIN hundredths by -1, wraps to itself.
+    template <typename N, detail::if_total_factor<N> = 0>
+    constexpr total& operator/=(N n) noexcept {
+        bits_ = detail::truncated_quotient(hundredths(), n);
+        return *this;
+    }
 
 private:
     constexpr total& add(detail::total_bits count) noexcept {
@@ -139,46 +231,85 @@ constexpr bool operator<=(total a, total b) noexcept { return cmp(a, b) <= 0; }
 constexpr bool operator>(total a, total b) noexcept { return cmp(a, b) > 0; }
 constexpr bool operator>=(total a, total b) noexcept { return cmp(a, b) >= 0; }
 
+// -t and +t; -t of LLONG_MIN hundredths wraps to itself, as in two's
+// complement. abs(t) likewise: abs of LLONG_MIN hundredths is itself.
+constexpr total operator-(total t) noexcept { return total{} -= t; }
+constexpr total operator+(total t) noexcept { return t; }
+constexpr total abs(total t) noexcept { return t.hundredths() < 0 ? -t : t; }
+
+// t * n, n * t and t / n, as *= and /= (n an integer of any type up to 64
+// bits): the product modulo 2^64, the quotient truncated toward zero, a
+// divisor of 0 giving 0.00. total::from_hundredths(-1001) / 2 is -5.00.
+template <typename N, detail::if_total_factor<N> = 0>
+constexpr total operator*(total t, N n) noexcept {
+    return t *= n;
+}
+template <typename N, detail::if_total_factor<N> = 0>
+constexpr total operator*(N n, total t) noexcept {
+    return t *= n;
+}
+template <typename N, detail::if_total_factor<N> = 0>
+constexpr total operator/(total t, N n) noexcept {
+    return t /= n;
+}
+// A float, bool or character is no factor; two amounts multiply and divide
+// with one rounding by mul and div.
+template <typename F, detail::if_no_count<F> = 0>
+total operator*(total, F) = delete;
+template <typename F, detail::if_no_count<F> = 0>
+total operator*(F, total) = delete;
+template <typename F, detail::if_no_count<F> = 0>
+total operator/(total, F) = delete;
+template <typename F, detail::if_no_count<F> = 0>
+total& operator*=(total&, F) = delete;
+template <typename F, detail::if_no_count<F> = 0>
+total& operator/=(total&, F) = delete;
+total operator*(total, total) = delete;         // write mul(a, b, rounding)
+total operator*(total, value) = delete;         // write mul(a, b, rounding)
+total operator*(value, total) = delete;         // write mul(a, b, rounding)
+total operator*(total, signed_value) = delete;  // write mul(a, b, rounding)
+total operator*(signed_value, total) = delete;  // write mul(a, b, rounding)
+total operator/(total, total) = delete;         // write div(a, b, rounding) or quotient(a, b)
+total operator/(total, value) = delete;         // write div(a, b, rounding)
+total operator/(total, signed_value) = delete;  // write div(a, b, rounding)
+
+namespace detail {
+
+// count / 100 rounded once by mode, as a long long: at most 2^63 / 100 + 1
+// in magnitude, so it always fits.
+constexpr long long round_units(long long count, rounding mode) noexcept {
+    const bool negative = count < 0;
+    const total_bits m = intfloat_detail::magnitude(count);
+    const total_bits units =
+        m / 100 + static_cast<total_bits>(rounds_away(m / 100, m % 100, 100, mode, negative));
+    return negative ? -static_cast<long long>(units) : static_cast<long long>(units);
+}
+
+}  // namespace detail
+
+// The amount rounded once by mode to whole units, as a long long, for a
+// total, a value and a signed value: 2.50 by half_even is 2, -2.50 by floor
+// is -3, -2.50 by down is -2. So yen from a cent amount computed in a total
+// are rounded once, from the hundredths, and not from an amount already
+// rounded. A value counts the hundredths it holds (a fraction field above 99
+// included), as its one-argument round does, and by half_up gives what that
+// round gives, for a value and a signed value alike. Every result fits.
+constexpr long long round(total t, rounding mode) noexcept {
+    return detail::round_units(t.hundredths(), mode);
+}
+constexpr long long round(value v, rounding mode) noexcept {
+    return detail::round_units(v.hundredths(), mode);
+}
+constexpr long long round(signed_value v, rounding mode) noexcept {
+    return detail::round_units(v.hundredths(), mode);
+}
+
 namespace detail {
 
 struct scaled_total {
     total_bits bits;  // the rounded result modulo 2^64
     bool exact;       // whether that is the rounded result itself
 };
-
-// Whether the magnitude q + r / d, with r < d, rounds to q + 1 rather than q
-// by mode; negative says whether the number rounded is below zero (floor
-// and ceiling care), and half_even reads the parity of q. r is compared
-// with d - r, so nothing is doubled and nothing overflows. A rounding
-// outside the enumeration rounds as down, as round_quotient does.
-constexpr bool rounds_away(total_bits q, total_bits r, total_bits d, rounding mode,
-                           bool negative) noexcept {
-    if (r == 0) {
-        return false;
-    }
-    switch (mode) {
-        case rounding::down:
-            return false;
-        case rounding::up:
-            return true;
-        case rounding::half_up:
-            return r >= d - r;
-        case rounding::half_down:
-            return r > d - r;
-        case rounding::half_even:
-            return r > d - r || (r == d - r && (q & 1U) != 0);
-        case rounding::floor:
-            return negative;
-        case rounding::ceiling:
-            return !negative;
-    }
-    return false;
-}
-
-// The largest magnitude of a long long of that sign: 2^63 below zero.
-constexpr total_bits magnitude_limit(bool negative) noexcept {
-    return negative ? total_bits{1} << 63 : (total_bits{1} << 63) - 1;
-}
 
 // The quotient q of a magnitude by d rounded once by mode, signed, modulo
 // 2^64, and whether that is exact: the rounded magnitude has no bits past
@@ -255,6 +386,165 @@ constexpr bool ckd_scale(total& result, total t, long long numerator, long long 
     result = scale(t, numerator, denominator, mode);
     return denominator == 0 ||
            !detail::scale_count(t.hundredths(), numerator, denominator, mode).exact;
+}
+
+namespace detail {
+
+// The amounts that mul, div and quantize take beside a total, in
+// hundredths: a value's canonical count (what += adds), a signed value's
+// amount, a total's count.
+constexpr long long amount_of(total t) noexcept { return t.hundredths(); }
+constexpr long long amount_of(value v) noexcept { return static_cast<long long>(total_count(v)); }
+constexpr long long amount_of(signed_value v) noexcept { return v.hundredths(); }
+
+template <typename T>
+inline constexpr bool is_amount =
+    std::is_same_v<T, total> || std::is_same_v<T, value> || std::is_same_v<T, signed_value>;
+// A pair of amounts of which one at least is a total: mul and div of two
+// words stay with the words' own types.
+template <typename A, typename B>
+using if_total_pair = std::enable_if_t<
+    is_amount<A> && is_amount<B> && (std::is_same_v<A, total> || std::is_same_v<B, total>), int>;
+template <typename S>
+using if_amount = std::enable_if_t<is_amount<S>, int>;
+
+// The exact product of two amounts in hundredths, a * b / 100, rounded.
+constexpr scaled_total mul_count(long long a, long long b, rounding mode) noexcept {
+    using intfloat_detail::magnitude;
+    return scale_magnitudes(magnitude(a), magnitude(b), 100, mode, (a < 0) != (b < 0));
+}
+// The exact quotient a * 100 / b, rounded, for b != 0.
+constexpr scaled_total div_count(long long a, long long b, rounding mode) noexcept {
+    using intfloat_detail::magnitude;
+    return scale_magnitudes(magnitude(a), 100, magnitude(b), mode, (a < 0) != (b < 0));
+}
+// t rounded to a whole number of steps, for step > 0: the steps rounded
+// from the 64-bit quotient and remainder, then multiplied back in 128 bits,
+// since a step near the end of the range can carry the product past it.
+constexpr scaled_total quantize_count(long long t, long long step, rounding mode) noexcept {
+    const bool negative = t < 0;
+    const total_bits m = intfloat_detail::magnitude(t);
+    const auto s = static_cast<total_bits>(step);
+    const total_bits steps =
+        m / s + static_cast<total_bits>(rounds_away(m / s, m % s, s, mode, negative));
+    const wide_bits product = wide_multiply(steps, s);
+    return {negative ? 0 - product.low : product.low,
+            product.high == 0 && product.low <= magnitude_limit(negative)};
+}
+
+constexpr total from_bits(total_bits bits) noexcept {
+    return total::from_hundredths(to_long_long(bits));
+}
+
+}  // namespace detail
+
+// The exact product a * b or quotient a / b of two amounts, rounded once to
+// the hundredth by mode, with a total on either side and a total, a value
+// or a signed value on the other: mul(total, value), mul(value, total),
+// div(signed_value, total) and so on. The modes as for scale: floor and
+// ceiling toward minus and plus infinity, the others by magnitude.
+// mul(15.99_total, 2.50_if, half_even) is 39.98 (39.975, a tie, to the even
+// hundredth). The product of two counts of hundredths takes 126 bits at
+// most and is divided by 100 exactly; a result past +-2^63 hundredths wraps
+// modulo 2^64. div(a, b) of a b of 0.00
+// gives 0.00.
+template <typename A, typename B, detail::if_total_pair<A, B> = 0>
+constexpr total mul(A a, B b, rounding mode) noexcept {
+    return detail::from_bits(
+        detail::mul_count(detail::amount_of(a), detail::amount_of(b), mode).bits);
+}
+template <typename A, typename B, detail::if_total_pair<A, B> = 0>
+constexpr total div(A a, B b, rounding mode) noexcept {
+    if (detail::amount_of(b) == 0) {
+        return total{};
+    }
+    return detail::from_bits(
+        detail::div_count(detail::amount_of(a), detail::amount_of(b), mode).bits);
+}
+
+// t rounded by mode to a whole multiple of step, a value, a signed value or
+// a total above 0.00: quantize(-12.38, 0.05_if, half_up) is -12.40, and a
+// step of 1.00 rounds to whole units. A step of 0.00 or below gives 0.00; a
+// result past +-2^63 hundredths (a large step near the end of the range)
+// wraps modulo 2^64.
+template <typename S, detail::if_amount<S> = 0>
+constexpr total quantize(total t, S step, rounding mode) noexcept {
+    const long long s = detail::amount_of(step);
+    if (s <= 0) {
+        return total{};
+    }
+    return detail::from_bits(detail::quantize_count(t.hundredths(), s, mode).bits);
+}
+
+// The index-th of count shares of t, count up to LLONG_MAX: a negative t is
+// split as its magnitude is, with its sign, as for a signed_value, so the
+// shares differ by at most 0.01, the first ones the larger, and add up to t.
+// -100.00 in 3 is -33.34, -33.33, -33.33. A count below 1 or an index
+// outside 0 .. count - 1 gives 0.00. Every share fits.
+constexpr total share(total t, long long count, long long index) noexcept {
+    if (count < 1 || index < 0 || index >= count) {
+        return total{};
+    }
+    const auto m = intfloat_detail::magnitude(t.hundredths());
+    const auto n = static_cast<detail::total_bits>(count);
+    const detail::total_bits part =
+        m / n + static_cast<detail::total_bits>(static_cast<detail::total_bits>(index) < m % n);
+    return detail::from_bits(t.hundredths() < 0 ? 0 - part : part);
+}
+template <typename C, typename I, detail::if_either_no_count<C, I> = 0>
+total share(total, C, I) = delete;
+
+// The checked twins of the above, as ckd_add: result is what the plain form
+// gives, and the return is true when the exact result, after its one
+// rounding, is outside LLONG_MIN .. LLONG_MAX hundredths, or when a divisor,
+// b or step of zero (or a step below zero) gave 0.00.
+constexpr bool ckd_neg(total& result, total t) noexcept {
+    result = -t;
+    return t.hundredths() == LLONG_MIN;
+}
+constexpr bool ckd_abs(total& result, total t) noexcept {
+    result = abs(t);
+    return t.hundredths() == LLONG_MIN;
+}
+template <typename N, detail::if_total_factor<N> = 0>
+constexpr bool ckd_mul(total& result, total t, N n) noexcept {
+    result = t * n;
+    const bool negative = (t.hundredths() < 0) != detail::is_below_zero(n);
+    const detail::wide_bits product = detail::wide_multiply(
+        intfloat_detail::magnitude(t.hundredths()), detail::magnitude_of_integer(n));
+    return product.high != 0 || product.low > detail::magnitude_limit(negative);
+}
+template <typename N, detail::if_total_factor<N> = 0>
+constexpr bool ckd_div(total& result, total t, N n) noexcept {
+    result = t / n;
+    if (n == 0) {
+        return true;
+    }
+    const bool negative = (t.hundredths() < 0) != detail::is_below_zero(n);
+    return intfloat_detail::magnitude(t.hundredths()) / detail::magnitude_of_integer(n) >
+           detail::magnitude_limit(negative);
+}
+template <typename F, detail::if_no_count<F> = 0>
+bool ckd_mul(total&, total, F) = delete;
+template <typename F, detail::if_no_count<F> = 0>
+bool ckd_div(total&, total, F) = delete;
+template <typename A, typename B, detail::if_total_pair<A, B> = 0>
+constexpr bool ckd_mul(total& result, A a, B b, rounding mode) noexcept {
+    const auto product = detail::mul_count(detail::amount_of(a), detail::amount_of(b), mode);
+    result = detail::from_bits(product.bits);
+    return !product.exact;
+}
+template <typename A, typename B, detail::if_total_pair<A, B> = 0>
+constexpr bool ckd_div(total& result, A a, B b, rounding mode) noexcept {
+    result = div(a, b, mode);
+    return detail::amount_of(b) == 0 ||
+           !detail::div_count(detail::amount_of(a), detail::amount_of(b), mode).exact;
+}
+template <typename S, detail::if_amount<S> = 0>
+constexpr bool ckd_quantize(total& result, total t, S step, rounding mode) noexcept {
+    result = quantize(t, step, mode);
+    const long long s = detail::amount_of(step);
+    return s <= 0 || !detail::quantize_count(t.hundredths(), s, mode).exact;
 }
 
 // rate percent of t with one rounding, t * rate / 100, the modes as for
@@ -416,6 +706,53 @@ std::ostream& operator<<(std::ostream& out, total t);
 // point and thousands separators read, as >> for a value does.
 std::istream& operator>>(std::istream& in, total& t);
 
+namespace detail {
+
+// The count of hundredths a literal's characters spell, read by the grammar
+// of from_chars without a sign, and whether they are a total.
+struct total_literal {
+    long long count;
+    bool is_total;
+};
+template <char... Chars>
+constexpr total_literal read_total_literal() noexcept {
+    constexpr char text[] = {Chars...};
+    const char* const last = text + sizeof...(Chars);
+    if (!is_digit(text[0])) {
+        return {0, false};
+    }
+    constexpr total_bits max_whole = 92233720368547758;
+    const auto reading = read_decimal(text, last, max_whole);
+    const total_bits count = reading.whole * 100 + reading.hundredths;  // read only when in range
+    if (reading.end != last || !reading.only_zeros_after || reading.whole > max_whole ||
+        count > magnitude_limit(false)) {
+        return {0, false};
+    }
+    return {static_cast<long long>(count), true};
+}
+
+}  // namespace detail
+
+namespace literals {
+
+// 12.50_total, 7_total, 92233720368547758.07_total: the total the literal's
+// characters spell, read exactly at compile time by the grammar of
+// from_chars, over the whole range from 0.00. A negative total is a unary
+// minus on a literal: -12.50_total. LLONG_MIN hundredths has no literal, as
+// LLONG_MIN has none: it is std::numeric_limits<total>::min(). Text that is
+// no total, such as 92233720368547758.08_total, 1.234_total, 1e3_total or
+// 7._total, does not compile.
+template <char... Chars>
+constexpr total operator""_total() noexcept {
+    constexpr detail::total_literal reading = detail::read_total_literal<Chars...>();
+    static_assert(reading.is_total,
+                  "a total literal is decimal digits, optionally a point and digits with only "
+                  "zeros past the hundredths, from 0 to 92233720368547758.07");
+    return total::from_hundredths(reading.count);
+}
+
+}  // namespace literals
+
 }  // namespace intfloat
 
 // Hashes the amount, as == compares.
@@ -426,6 +763,71 @@ struct hash<intfloat::total> {
         return std::hash<long long>{}(t.hundredths());
     }
 };
+
+// A bounded, exact, signed, modulo decimal type: the numbers with two
+// decimals from -92233720368547758.08 to 92233720368547758.07, wrapping
+// modulo 2^64 hundredths, as signed_value's limits are chosen:
+//  - digits and digits10 are 18: every amount of 18 decimal digits of
+//    hundredths is in range, and not every one of 19; max_digits10 is 19,
+//    the significant digits of the largest.
+//  - round_style is round_toward_zero and round_error() is 1.00: / by an
+//    integer truncates toward zero; mul, div, scale and quantize round as
+//    the call says.
+//  - epsilon() and denorm_min() are 0.01; no infinity, NaN or subnormal, and
+//    infinity(), quiet_NaN() and signaling_NaN() are 0.00, as for the
+//    integers. All exponents are 0, and nothing traps.
+template <>
+class numeric_limits<intfloat::total> {
+public:
+    static constexpr bool is_specialized = true;
+    static constexpr intfloat::total min() noexcept {
+        return intfloat::total::from_hundredths(LLONG_MIN);
+    }
+    static constexpr intfloat::total max() noexcept {
+        return intfloat::total::from_hundredths(LLONG_MAX);
+    }
+    static constexpr intfloat::total lowest() noexcept { return min(); }
+
+    static constexpr int digits = 18;
+    static constexpr int digits10 = 18;
+    static constexpr int max_digits10 = 19;
+    static constexpr bool is_signed = true;
+    static constexpr bool is_integer = false;
+    static constexpr bool is_exact = true;
+    static constexpr int radix = 10;
+    static constexpr intfloat::total epsilon() noexcept {
+        return intfloat::total::from_hundredths(1);
+    }
+    static constexpr intfloat::total round_error() noexcept {
+        return intfloat::total::from_hundredths(100);
+    }
+
+    static constexpr int min_exponent = 0;
+    static constexpr int min_exponent10 = 0;
+    static constexpr int max_exponent = 0;
+    static constexpr int max_exponent10 = 0;
+
+    static constexpr bool has_infinity = false;
+    static constexpr bool has_quiet_NaN = false;
+    static constexpr bool has_signaling_NaN = false;
+    static constexpr std::float_denorm_style has_denorm = std::denorm_absent;
+    static constexpr bool has_denorm_loss = false;
+    static constexpr intfloat::total infinity() noexcept { return {}; }
+    static constexpr intfloat::total quiet_NaN() noexcept { return {}; }
+    static constexpr intfloat::total signaling_NaN() noexcept { return {}; }
+    static constexpr intfloat::total denorm_min() noexcept {
+        return intfloat::total::from_hundredths(1);
+    }
+
+    static constexpr bool is_iec559 = false;
+    static constexpr bool is_bounded = true;
+    static constexpr bool is_modulo = true;
+
+    static constexpr bool traps = false;
+    static constexpr bool tinyness_before = false;
+    static constexpr std::float_round_style round_style = std::round_toward_zero;
+};
+
 }  // namespace std
 
 #endif  // INTFLOAT_TOTAL_H
