@@ -86,7 +86,7 @@ static_assert(can_add_assign<signed_value>::value);
 static_assert(!can_add_assign<int>::value);
 static_assert(!can_add_assign<long long>::value);
 static_assert(!can_add_assign<double>::value);
-static_assert(!can_multiply<total, int>::value);
+static_assert(can_multiply<total, int>::value && !can_multiply<total, double>::value);
 static_assert(!can_multiply<total, total>::value);
 static_assert(can_order<total, total>::value);
 static_assert(!can_order<total, long long>::value);
