@@ -419,17 +419,16 @@ constexpr scaled_total div_count(long long a, long long b, rounding mode) noexce
     return scale_magnitudes(magnitude(a), 100, magnitude(b), mode, (a < 0) != (b < 0));
 }
 // t rounded to a whole number of steps, for step > 0: the steps rounded
-// from the 64-bit quotient and remainder, then multiplied back in 128 bits,
-// since a step near the end of the range can carry the product past it.
+// from the quotient and remainder. Their product with the step is at most
+// |t| + step - 1, below 2^64, so only its sign's range can be passed.
 constexpr scaled_total quantize_count(long long t, long long step, rounding mode) noexcept {
     const bool negative = t < 0;
     const total_bits m = intfloat_detail::magnitude(t);
     const auto s = static_cast<total_bits>(step);
     const total_bits steps =
         m / s + static_cast<total_bits>(rounds_away(m / s, m % s, s, mode, negative));
-    const wide_bits product = wide_multiply(steps, s);
-    return {negative ? 0 - product.low : product.low,
-            product.high == 0 && product.low <= magnitude_limit(negative)};
+    const total_bits product = steps * s;
+    return {negative ? 0 - product : product, product <= magnitude_limit(negative)};
 }
 
 constexpr total from_bits(total_bits bits) noexcept {
