@@ -71,28 +71,29 @@ constexpr total_bits total_count(signed_value v) noexcept {
 // Whether the magnitude q + r / d, with r < d, rounds to q + 1 rather than q
 // by mode; negative says whether the number rounded is below zero (floor
 // and ceiling care), and half_even reads the parity of q. r is compared
-// with d - r, so nothing is doubled and nothing overflows. A rounding
-// outside the enumeration rounds as down, as round_quotient does.
+// with d - r, so nothing is doubled and nothing overflows; an r of 0 is
+// below d - r = d, so the half modes need no test of it. The tests are
+// combined with & and |, not && and ||: the remainders of amounts come in
+// no pattern, and a branch on them would be mispredicted half the time. A
+// rounding outside the enumeration rounds as down, as round_quotient does.
 constexpr bool rounds_away(total_bits q, total_bits r, total_bits d, rounding mode,
                            bool negative) noexcept {
-    if (r == 0) {
-        return false;
-    }
+    const total_bits rest = d - r;
     switch (mode) {
         case rounding::down:
             return false;
         case rounding::up:
-            return true;
+            return r != 0;
         case rounding::half_up:
-            return r >= d - r;
+            return r >= rest;
         case rounding::half_down:
-            return r > d - r;
+            return r > rest;
         case rounding::half_even:
-            return r > d - r || (r == d - r && (q & 1U) != 0);
+            return (r > rest) | ((r == rest) & ((q & 1U) != 0));
         case rounding::floor:
-            return negative;
+            return negative & (r != 0);
         case rounding::ceiling:
-            return !negative;
+            return !negative & (r != 0);
     }
     return false;
 }
@@ -324,11 +325,19 @@ constexpr scaled_total signed_rounded(wide_division q, total_bits d, rounding mo
 }
 
 // a * b / d for magnitudes, d != 0, exact in 128 bits, then rounded once by
-// mode. The product of two magnitudes up to 2^63 needs 126 bits; where it
-// fits in 64 (a predictable test), one 64-bit division does.
+// mode. The product of two magnitudes up to 2^63 needs 126 bits. Where it
+// fits in 64 with room for the rounding's shift, as the amounts of a till
+// or a ledger do (a predictable test), it is rounded as round_quotient
+// rounds, by moving it up before one 64-bit division, which a constant d
+// turns into a multiplication; the room keeps that sum from overflowing.
 constexpr scaled_total scale_magnitudes(total_bits a, total_bits b, total_bits d, rounding mode,
                                         bool negative) noexcept {
-    return signed_rounded(wide_divide(wide_multiply(a, b), d), d, mode, negative);
+    const wide_bits product = wide_multiply(a, b);
+    if (product.high == 0 && product.low <= ~total_bits{0} - d) {
+        const total_bits q = intfloat_detail::round_quotient(product.low, d, mode, negative);
+        return {negative ? 0 - q : q, q <= magnitude_limit(negative)};
+    }
+    return signed_rounded(wide_divide(product, d), d, mode, negative);
 }
 
 // t * n / d rounded once by mode, for d != 0 and every long long t, n and d.
