@@ -59,8 +59,12 @@ constexpr long long to_long_long(total_bits x) noexcept {
 // reduces it; there is no division, so a loop of additions vectorises.
 constexpr total_bits total_count(value v) noexcept {
     using intfloat_detail::hundredths_modulus;
-    const auto count = static_cast<intfloat_detail::word_bits>(v.hundredths());
-    return count < hundredths_modulus ? count : count - hundredths_modulus;
+    const int hundredths = v.hundredths();
+    // The modulus taken off by a mask: hundredths() is an int, so the test
+    // is one signed comparison where a loop is vectorised.
+    const auto above = 0U - static_cast<intfloat_detail::word_bits>(
+                                hundredths >= static_cast<int>(hundredths_modulus));
+    return static_cast<intfloat_detail::word_bits>(hundredths) - (hundredths_modulus & above);
 }
 
 // What a signed value adds: its amount, taken modulo 2^64.
