@@ -621,6 +621,42 @@ constexpr bool ckd_to_signed(signed_value& result, total t) noexcept {
 // The longest text of a total: "-92233720368547758.08".
 inline constexpr int total_max_chars = 21;
 
+namespace detail {
+
+// The text of each pair of digits, "00" to "99", at twice its value.
+inline constexpr char digit_pairs[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546"
+    "474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596"
+    "979899";
+
+// The number of decimal digits of x, as std::to_chars counts them: four
+// comparisons for each four digits.
+constexpr int decimal_digits(total_bits x) noexcept {
+    for (int digits = 1;; digits += 4, x /= 10000) {
+        if (x < 10) {
+            return digits;
+        }
+        if (x < 100) {
+            return digits + 1;
+        }
+        if (x < 1000) {
+            return digits + 2;
+        }
+        if (x < 10000) {
+            return digits + 3;
+        }
+    }
+}
+
+// Writes the two digits of x < 100 at p.
+constexpr void put_pair(char* p, total_bits x) noexcept {
+    p[0] = digit_pairs[2 * x];
+    p[1] = digit_pairs[2 * x + 1];
+}
+
+}  // namespace detail
+
 // Writes the amount as decimal text: a '-' before an amount below zero and
 // nothing before others, the whole number without leading zeros, a point
 // and two digits: "-12.50", "0.00", "92233720368547758.07". Never "-0.00".
@@ -629,29 +665,31 @@ inline constexpr int total_max_chars = 21;
 // {last, std::errc::value_too_large} and writes nothing. A buffer of
 // total_max_chars always fits.
 constexpr std::to_chars_result to_chars(char* first, char* last, total t) noexcept {
-    char text[total_max_chars] = {};
-    char* const end = text + total_max_chars;
-    char* p = end;
-    auto rest = intfloat_detail::magnitude(t.hundredths());
-    const auto put_digit = [&p, &rest] {
-        *--p = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    };
-    put_digit();
-    put_digit();
-    *--p = '.';
-    do {
-        put_digit();
-    } while (rest != 0);
-    if (t.hundredths() < 0) {
-        *--p = '-';
-    }
-    const auto length = end - p;
+    // The length first, then the text from its end, two digits at a time,
+    // straight into the buffer.
+    const auto magnitude = intfloat_detail::magnitude(t.hundredths());
+    auto whole = magnitude / 100;
+    const bool negative = t.hundredths() < 0;
+    const auto length = static_cast<int>(negative) + detail::decimal_digits(whole) + 3;
     if (last - first < length) {
         return {last, std::errc::value_too_large};
     }
-    for (std::ptrdiff_t i = 0; i < length; ++i) {
-        first[i] = p[i];
+    char* p = first + length;
+    p -= 2;
+    detail::put_pair(p, magnitude % 100);
+    *--p = '.';
+    for (; whole >= 100; whole /= 100) {
+        p -= 2;
+        detail::put_pair(p, whole % 100);
+    }
+    if (whole >= 10) {
+        p -= 2;
+        detail::put_pair(p, whole);
+    } else {
+        *--p = static_cast<char>('0' + whole);
+    }
+    if (negative) {
+        *--p = '-';
     }
     return {first + length, std::errc{}};
 }
