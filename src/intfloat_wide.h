@@ -15,7 +15,9 @@
 //
 // Everything is constexpr and noexcept, and needs C++17.
 
-#ifndef INTFLOAT_WIDE_H
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
+#error "intfloat needs C++17 or later (for example -std=c++17)"
+#elif !defined(INTFLOAT_WIDE_H)
 #define INTFLOAT_WIDE_H
 
 #ifndef INTFLOAT_PORTABLE_WIDE
