@@ -1,23 +1,27 @@
 // SPDX-License-Identifier: BSL-1.0
-// intfloat::total: a sum of amounts that does not wrap where they do.
+// intfloat::total: the type to compute in, a count of hundredths that does
+// not wrap where the words do.
 //
 // A value wraps at 16777216.00 and a signed_value at +-8388608.00, so the sum
 // of a few thousand prices is already past either. A total is a signed 64-bit
-// count of hundredths, -92233720368547758.08 .. 92233720368547758.07: values,
-// signed values and totals add into it, and scale takes a mean or a rate of
-// it with one rounding.
+// count of hundredths, -92233720368547758.08 .. 92233720368547758.07, as cents
+// by hand are: values, signed values and totals add into it, and it has the
+// operations of the words, each rounding once where it rounds: * and / by an
+// integer, mul and div of two amounts, scale, quantize, share, percent and
+// round. Store and send the results in words; compute in totals.
 //
 //   const std::vector<intfloat::value> prices = ...;
 //   const auto sum = std::accumulate(prices.begin(), prices.end(), intfloat::total{});
 //   const auto mean = scale(sum, 1, count, intfloat::rounding::half_even);
 //
-// Past the range, +, - and scale wrap modulo 2^64, as unsigned arithmetic
-// does; nothing is undefined behaviour for any argument. ckd_add, ckd_sub
-// and ckd_scale say when a result wrapped.
+// Past the range, every operation wraps modulo 2^64, as unsigned arithmetic
+// does; nothing is undefined behaviour for any argument. Each has a checked
+// twin after C23's ckd_add (ckd_add, ckd_sub, ckd_neg, ckd_mul, ckd_div,
+// ckd_scale, ...) that says when a result wrapped.
 //
 // Everything here is constexpr and noexcept, except to_string and the stream
 // operators, which live in the library. This header needs C++17 or later and
-// includes only standard headers.
+// includes only standard headers and intfloat's own.
 
 #if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
 #error "intfloat needs C++17 or later (for example -std=c++17)"
