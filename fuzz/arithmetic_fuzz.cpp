@@ -1019,6 +1019,12 @@ constexpr Operation operations[] = {
      [](I in) { return plain(model::total_share(words_count(in), count_of(in), in.b)); }},
     {"total round", [](I in) { return plain(round(ta(in), in.mode)); },
      [](I in) { return plain(model::total_round(words_count(in), in.model_mode)); }},
+    {"rate round", [](I in) { return plain(round(rate_of(in), in.mode)); },
+     [](I in) {
+         return plain(model::total_scale(static_cast<long long>(billionths_of(in)), 1, 1000000000,
+                                         in.model_mode)
+                          .result);
+     }},
     {"value and signed round",
      [](I in) { return plain(round(va(in), in.mode) * 3 + round(sa(in), in.mode)); },
      [](I in) {

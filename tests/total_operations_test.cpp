@@ -373,6 +373,31 @@ TEST(TotalRound, WholeUnitsInEveryModeForEveryType) {
     }
 }
 
+TEST(RateRound, WholeUnitsInEveryMode) {
+    struct Case {
+        rate r;
+        std::array<long long, 7>
+            rounded;  // down, up, half_up, half_down, half_even, floor, ceiling
+    };
+    const Case cases[] = {
+        {0_rate, {0, 0, 0, 0, 0, 0, 0}},
+        {0.375_rate, {0, 1, 0, 0, 0, 0, 1}},
+        {0.5_rate, {0, 1, 1, 0, 0, 0, 1}},
+        {1.5_rate, {1, 2, 2, 1, 2, 1, 2}},
+        {2.5_rate, {2, 3, 3, 2, 2, 2, 3}},
+        {2.500000001_rate, {2, 3, 3, 3, 3, 2, 3}},
+        {19_rate, {19, 19, 19, 19, 19, 19, 19}},
+        {2147483647.999999999_rate,
+         {2147483647, 2147483648, 2147483648, 2147483648, 2147483648, 2147483647, 2147483648}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(to_string(c.r));
+        for (std::size_t m = 0; m < all_modes.size(); ++m) {
+            EXPECT_EQ(round(c.r, all_modes[m]), c.rounded[m]) << mode_name(all_modes[m]);
+        }
+    }
+}
+
 TEST(TotalShare, SharesDifferByOneHundredthAndAddUp) {
     struct Case {
         long long t;
