@@ -243,6 +243,17 @@ constexpr bool ckd_percent(total& result, total t, rate r, rounding mode) noexce
     return !detail::percent_count(t, r, mode).exact;
 }
 
+// The factor rounded once by mode to a whole number, as a long long:
+// round(1.5_rate, half_even) is 2, round(0.375_rate, up) is 1. A rate is
+// never below zero, so floor rounds as down and ceiling as up.
+constexpr long long round(rate r, rounding mode) noexcept {
+    const auto billionths = static_cast<std::uint64_t>(r.billionths());
+    const std::uint64_t whole = billionths / detail::rate_unit;
+    return static_cast<long long>(
+        whole + static_cast<std::uint64_t>(detail::rounds_away(
+                    whole, billionths % detail::rate_unit, detail::rate_unit, mode, false)));
+}
+
 // The longest text to_chars writes for a rate: "2147483647.999999999".
 inline constexpr int rate_max_chars = 20;
 

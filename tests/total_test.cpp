@@ -445,10 +445,13 @@ TEST(TotalText, WritesBothEndsOfLongLong) {
 // written by std::to_chars, a point and two digits, and the text read back.
 TEST(TotalText, EveryLengthOfWholePartWritesAndReadsBack) {
     std::vector<long long> counts = {0, 1, 99, 100, 101, 999, 1000, 1099, LLONG_MAX, LLONG_MIN};
-    for (unsigned long long power = 1; power <= 1000000000000000000ULL / 10; power *= 10) {
-        const auto whole = static_cast<long long>(power);
-        for (const long long units : {whole - 1, whole, whole + 1, 10 * whole - 1}) {
-            counts.insert(counts.end(), {units * 100, units * 100 + 7, units * 100 + 99});
+    // Whole parts up to 92233720368547757, whose hundredths all fit.
+    constexpr long long largest = LLONG_MAX / 100 - 1;
+    for (long long whole = 1; whole <= largest; whole *= 10) {
+        for (const long long units : {whole - 1, whole, whole + 1, 10 * whole - 1, largest}) {
+            if (units <= largest) {
+                counts.insert(counts.end(), {units * 100, units * 100 + 7, units * 100 + 99});
+            }
         }
     }
     for (const long long count : std::vector<long long>(counts)) {
