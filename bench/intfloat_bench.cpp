@@ -844,7 +844,7 @@ std::int64_t hand_cents_read(const char* first, const char* last) {
     if (whole.ec != std::errc{} || last - whole.ptr < 3 || *whole.ptr != '.') {
         return -1;
     }
-    return units * 100 + (whole.ptr[1] - '0') * 10 + (whole.ptr[2] - '0');
+    return units * 100 + static_cast<std::int64_t>(whole.ptr[1] - '0') * 10 + (whole.ptr[2] - '0');
 }
 
 void register_totals() {

@@ -249,7 +249,7 @@ constexpr bool ckd_percent(total& result, total t, rate r, rounding mode) noexce
 constexpr long long round(rate r, rounding mode) noexcept {
     const auto billionths = static_cast<std::uint64_t>(r.billionths());
     const std::uint64_t whole = billionths / detail::rate_unit;
-    return static_cast<long long>(
+    return detail::to_long_long(
         whole + static_cast<std::uint64_t>(detail::rounds_away(
                     whole, billionths % detail::rate_unit, detail::rate_unit, mode, false)));
 }

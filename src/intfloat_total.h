@@ -131,9 +131,19 @@ constexpr bool is_below_zero(N n) noexcept {
         return false;
     }
 }
+// An integer's bits modulo 2^64: a signed one is widened first, so that
+// its sign extends as the value it is.
+template <typename N>
+constexpr total_bits integer_bits(N n) noexcept {
+    if constexpr (std::is_signed_v<N>) {
+        return static_cast<total_bits>(static_cast<long long>(n));
+    } else {
+        return static_cast<total_bits>(n);
+    }
+}
 template <typename N>
 constexpr total_bits magnitude_of_integer(N n) noexcept {
-    const auto bits = static_cast<total_bits>(n);
+    const total_bits bits = integer_bits(n);
     return is_below_zero(n) ? 0 - bits : bits;
 }
 
@@ -191,7 +201,7 @@ public:
     // it is inside the range. ckd_mul says when it is not.
     template <typename N, detail::if_total_factor<N> = 0>
     constexpr total& operator*=(N n) noexcept {
-        bits_ *= static_cast<detail::total_bits>(n);
+        bits_ *= detail::integer_bits(n);
         return *this;
     }
     // Divides by n, truncating toward zero; an n of 0 gives 0.00. The one

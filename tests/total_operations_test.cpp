@@ -64,23 +64,38 @@ template <typename C>
 struct can_share<C, std::void_t<decltype(share(total{}, std::declval<C>(), 0))>> : std::true_type {
 };
 
-static_assert(can_multiply<total, int>::value && can_multiply<unsigned long long, total>::value);
-static_assert(can_multiply<total, signed char>::value && can_divide<total, std::uint16_t>::value);
-static_assert(can_divide<total, long long>::value && can_divide<total, unsigned>::value);
-static_assert(!can_multiply<total, double>::value && !can_multiply<float, total>::value);
-static_assert(!can_multiply<total, bool>::value && !can_multiply<char, total>::value);
-static_assert(!can_divide<total, char32_t>::value && !can_divide<total, double>::value);
+static_assert(can_multiply<total, int>::value);
+static_assert(can_multiply<unsigned long long, total>::value);
+static_assert(can_multiply<total, signed char>::value);
+static_assert(can_divide<total, std::uint16_t>::value);
+static_assert(can_divide<total, long long>::value);
+static_assert(can_divide<total, unsigned>::value);
+static_assert(!can_multiply<total, double>::value);
+static_assert(!can_multiply<float, total>::value);
+static_assert(!can_multiply<total, bool>::value);
+static_assert(!can_multiply<char, total>::value);
+static_assert(!can_divide<total, char32_t>::value);
+static_assert(!can_divide<total, double>::value);
 static_assert(!can_divide<int, total>::value);
-static_assert(!can_multiply<total, total>::value && !can_multiply<total, value>::value);
-static_assert(!can_multiply<signed_value, total>::value && !can_divide<total, total>::value);
-static_assert(can_mul<total, total>::value && can_mul<total, value>::value);
-static_assert(can_mul<value, total>::value && can_mul<total, signed_value>::value);
-static_assert(can_mul<signed_value, total>::value && !can_mul<total, int>::value);
+static_assert(!can_multiply<total, total>::value);
+static_assert(!can_multiply<total, value>::value);
+static_assert(!can_multiply<signed_value, total>::value);
+static_assert(!can_divide<total, total>::value);
+static_assert(can_mul<total, total>::value);
+static_assert(can_mul<total, value>::value);
+static_assert(can_mul<value, total>::value);
+static_assert(can_mul<total, signed_value>::value);
+static_assert(can_mul<signed_value, total>::value);
+static_assert(!can_mul<total, int>::value);
 static_assert(std::is_same_v<decltype(mul(1_if, 1_if, rounding::up)), value>);
 static_assert(std::is_same_v<decltype(mul(1_if, t(1), rounding::up)), total>);
-static_assert(can_quantize<value>::value && can_quantize<signed_value>::value);
-static_assert(can_quantize<total>::value && !can_quantize<int>::value);
-static_assert(can_share<long long>::value && !can_share<double>::value && !can_share<bool>::value);
+static_assert(can_quantize<value>::value);
+static_assert(can_quantize<signed_value>::value);
+static_assert(can_quantize<total>::value);
+static_assert(!can_quantize<int>::value);
+static_assert(can_share<long long>::value);
+static_assert(!can_share<double>::value);
+static_assert(!can_share<bool>::value);
 static_assert(noexcept(mul(total{}, total{}, rounding::up)) && noexcept(total{} * 2));
 
 // The literal, the limits and the conversions, in constant expressions.
