@@ -23,6 +23,11 @@
 // beside intfloat::value on words of the same magnitudes, and a column of
 // values summed into an intfloat::total beside int64_t cents summed by hand.
 //
+// The work of a program that computes in intfloat::total (a ledger, a line
+// total, a tax, a running mean, rates, a column sum and the text) is timed
+// beside the same work on int64_t cents written by hand, rows total/NAME/
+// intfloat and total/NAME/cents_by_hand, on the same data in the same run.
+//
 // After the runs, the speed targets are printed as ratios of rows measured
 // in the same run.
 
@@ -45,6 +50,7 @@
 #include <vector>
 
 #include "intfloat.h"
+#include "intfloat_rate.h"
 #include "intfloat_signed.h"
 #include "intfloat_total.h"
 #include "intfloat_value.h"
@@ -762,6 +768,243 @@ void register_signed() {
                                  [](State& s) { over_column<value>(s, in.magnitudes); });
 }
 
+// Totals and their cents-by-hand twins: postings of either sign held as
+// signed words (and the same cents in an int64_t column), prices as totals
+// and as value words, quantities as value words, factors and texts of
+// totals with 1 to 7 whole digits.
+struct TotalInputs {
+    std::vector<intfloat::signed_value> postings;  // -9999.99 .. 9999.99
+    std::vector<std::int64_t> posting_cents;
+    std::vector<intfloat::total> prices;  // 0.00 .. 9999.99
+    std::vector<intfloat::value> price_words;
+    std::vector<std::int64_t> price_cents;
+    std::vector<intfloat::value> quantities;  // 0.01 .. 99.99
+    std::vector<std::int64_t> quantity_hundredths;
+    std::vector<long long> factors;  // 1 .. 1000
+    std::vector<intfloat::total> text_totals;
+    std::vector<std::int64_t> text_cents;
+    std::vector<std::array<char, text_slot>> texts;
+    std::vector<std::size_t> text_lengths;
+};
+
+TotalInputs make_total_inputs() {
+    std::mt19937 generator(2828U);
+    std::uniform_int_distribution<std::int64_t> posting(1, 999999);
+    std::uniform_int_distribution<std::int64_t> price(0, 999999);
+    std::uniform_int_distribution<std::int64_t> quantity(1, 9999);
+    std::uniform_int_distribution<long long> factor(1, 1000);
+    std::uniform_int_distribution<std::int64_t> fraction(0, 99);
+    constexpr std::array<std::int64_t, 8> bounds = {0,     10,     100,     1000,
+                                                    10000, 100000, 1000000, 10000000};
+    TotalInputs in;
+    for (std::size_t i = 0; i < element_count; ++i) {
+        const std::int64_t p = (generator() & 1U) != 0 ? posting(generator) : -posting(generator);
+        in.postings.push_back(intfloat::signed_value::from_hundredths(static_cast<int>(p)));
+        in.posting_cents.push_back(p);
+        const std::int64_t c = price(generator);
+        in.prices.push_back(intfloat::total::from_hundredths(c));
+        in.price_words.push_back(intfloat::value::from_hundredths(static_cast<int>(c)));
+        in.price_cents.push_back(c);
+        const std::int64_t q = quantity(generator);
+        in.quantities.push_back(intfloat::value::from_hundredths(static_cast<int>(q)));
+        in.quantity_hundredths.push_back(q);
+        in.factors.push_back(factor(generator));
+        const std::size_t length = i % 7;
+        const std::int64_t whole = std::uniform_int_distribution<std::int64_t>(
+            bounds[length], bounds[length + 1] - 1)(generator);
+        const std::int64_t cents = whole * 100 + fraction(generator);
+        in.text_totals.push_back(intfloat::total::from_hundredths(cents));
+        in.text_cents.push_back(cents);
+    }
+    std::shuffle(in.text_cents.begin(), in.text_cents.end(), generator);
+    for (std::size_t i = 0; i < element_count; ++i) {
+        in.text_totals[i] = intfloat::total::from_hundredths(in.text_cents[i]);
+        std::array<char, text_slot> slot{};
+        const char* end =
+            to_chars(slot.data(), slot.data() + intfloat::total_max_chars, in.text_totals[i]).ptr;
+        in.text_lengths.push_back(static_cast<std::size_t>(end - slot.data()));
+        in.texts.push_back(slot);
+    }
+    return in;
+}
+
+// n / d rounded half to even, then half up, by magnitude, for either sign
+// of n and d > 0, as cents code writes them.
+std::int64_t hand_signed_half_even(std::int64_t n, std::int64_t d) {
+    const std::int64_t magnitude = n < 0 ? -n : n;
+    const std::int64_t q = hand_half_even(magnitude, d);
+    return n < 0 ? -q : q;
+}
+
+// Cents read by hand: std::from_chars of the units, then the point and two
+// digits.
+std::int64_t hand_cents_read(const char* first, const char* last) {
+    std::int64_t units = 0;
+    const std::from_chars_result whole = std::from_chars(first, last, units);
+    if (whole.ec != std::errc{} || last - whole.ptr < 3 || *whole.ptr != '.') {
+        return -1;
+    }
+    return units * 100 + static_cast<std::int64_t>(whole.ptr[1] - '0') * 10 + (whole.ptr[2] - '0');
+}
+
+void register_totals() {
+    static const TotalInputs in = make_total_inputs();
+    using benchmark::RegisterBenchmark;
+    using State = benchmark::State;
+    using intfloat::rate;
+    using intfloat::signed_value;
+    using intfloat::total;
+    using intfloat::value;
+    using namespace intfloat::literals;
+    constexpr auto half_even = intfloat::rounding::half_even;
+    constexpr auto half_up = intfloat::rounding::half_up;
+
+    // A running balance over the postings, interest added every 8th.
+    RegisterBenchmark("total/ledger/intfloat", [](State& s) {
+        for (auto _ : s) {
+            total balance;
+            for (std::size_t i = 0; i < element_count; ++i) {
+                balance += in.postings[i];
+                if ((i & 7U) == 7U) {
+                    balance += scale(balance, 125, 10000, half_even);
+                }
+            }
+            benchmark::DoNotOptimize(balance);
+        }
+        report_time_per_call(s);
+    });
+    RegisterBenchmark("total/ledger/cents_by_hand", [](State& s) {
+        for (auto _ : s) {
+            std::int64_t balance = 0;
+            for (std::size_t i = 0; i < element_count; ++i) {
+                balance += in.posting_cents[i];
+                if ((i & 7U) == 7U) {
+                    balance += hand_signed_half_even(balance * 125, 10000);
+                }
+            }
+            benchmark::DoNotOptimize(balance);
+        }
+        report_time_per_call(s);
+    });
+
+    RegisterBenchmark("total/times/intfloat", [](State& s) {
+        over_pairs(s, in.prices, in.factors, [](total t, long long n) { return t * n; });
+    });
+    RegisterBenchmark("total/times/cents_by_hand", [](State& s) {
+        over_pairs(s, in.price_cents, in.factors,
+                   [](std::int64_t c, long long n) { return c * n; });
+    });
+
+    RegisterBenchmark("total/line_total/intfloat", [](State& s) {
+        over_pairs(s, in.prices, in.quantities,
+                   [](total p, value q) { return mul(p, q, half_even); });
+    });
+    RegisterBenchmark("total/line_total/cents_by_hand", [](State& s) {
+        over_pairs(s, in.price_cents, in.quantity_hundredths,
+                   [](std::int64_t p, std::int64_t q) { return hand_half_even(p * q, 100); });
+    });
+
+    RegisterBenchmark("total/tax/intfloat", [](State& s) {
+        over_values(s, in.prices, [](total t) {
+            return scale(t, 19, 100, half_up) + percent(t, 8.25_if, half_up);
+        });
+    });
+    RegisterBenchmark("total/tax/cents_by_hand", [](State& s) {
+        over_values(s, in.price_cents,
+                    [](std::int64_t c) { return (c * 19 + 50) / 100 + (c * 825 + 5000) / 10000; });
+    });
+
+    // The mean of the postings so far, after each one.
+    RegisterBenchmark("total/mean/intfloat", [](State& s) {
+        for (auto _ : s) {
+            total sum;
+            for (std::size_t i = 0; i < element_count; ++i) {
+                sum += in.postings[i];
+                benchmark::DoNotOptimize(scale(sum, 1, static_cast<long long>(i) + 1, half_even));
+            }
+        }
+        report_time_per_call(s);
+    });
+    RegisterBenchmark("total/mean/cents_by_hand", [](State& s) {
+        for (auto _ : s) {
+            std::int64_t sum = 0;
+            for (std::size_t i = 0; i < element_count; ++i) {
+                sum += in.posting_cents[i];
+                benchmark::DoNotOptimize(
+                    hand_signed_half_even(sum, static_cast<std::int64_t>(i) + 1));
+            }
+        }
+        report_time_per_call(s);
+    });
+
+    RegisterBenchmark("total/rate_literal/intfloat", [](State& s) {
+        over_values(s, in.prices, [](total t) { return scale(t, 0.375_rate, half_even); });
+    });
+    RegisterBenchmark("total/rate_literal/cents_by_hand", [](State& s) {
+        over_values(s, in.price_cents,
+                    [](std::int64_t c) { return hand_half_even(c * 375, 1000); });
+    });
+
+    // The rate read at run time, once per run; the factor by hand too.
+    RegisterBenchmark("total/rate_text/intfloat", [](State& s) {
+        const std::string_view text = "1.0842";
+        rate r;
+        from_chars(text.data(), text.data() + text.size(), r);
+        benchmark::DoNotOptimize(r);
+        over_values(s, in.prices, [r](total t) { return scale(t, r, half_even); });
+    });
+    RegisterBenchmark("total/rate_text/cents_by_hand", [](State& s) {
+        const std::string_view text = "1.0842";
+        std::int64_t units = 0;
+        const char* point = std::from_chars(text.data(), text.data() + text.size(), units).ptr;
+        std::int64_t numerator = units;
+        std::int64_t denominator = 1;
+        for (const char* p = point + 1; p < text.data() + text.size(); ++p) {
+            numerator = numerator * 10 + (*p - '0');
+            denominator *= 10;
+        }
+        benchmark::DoNotOptimize(numerator);
+        benchmark::DoNotOptimize(denominator);
+        over_values(s, in.price_cents, [numerator, denominator](std::int64_t c) {
+            return hand_half_even(c * numerator, denominator);
+        });
+    });
+
+    RegisterBenchmark("total/rate_word/intfloat", [](State& s) {
+        over_values(s, in.price_words,
+                    [](value v) { return scale(v, 0.375_rate, half_even).word(); });
+    });
+    RegisterBenchmark("total/rate_word/cents_by_hand", [](State& s) {
+        over_values(s, in.price_cents,
+                    [](std::int64_t c) { return hand_half_even(c * 375, 1000); });
+    });
+
+    RegisterBenchmark("total/column_sum/intfloat",
+                      [](State& s) { over_column<total>(s, in.price_words); });
+    RegisterBenchmark("total/column_sum/cents_by_hand",
+                      [](State& s) { over_column<std::int64_t>(s, in.price_cents); });
+
+    RegisterBenchmark("total/to_chars/intfloat", [](State& s) {
+        over_texts_written(s, [](char* first, char* last, std::size_t i) {
+            return to_chars(first, last, in.text_totals[i]).ptr;
+        });
+    });
+    RegisterBenchmark("total/to_chars/cents_by_hand", [](State& s) {
+        over_texts_written(s, [](char* first, char* last, std::size_t i) {
+            return hand_cents_text(first, last, in.text_cents[i]);
+        });
+    });
+    RegisterBenchmark("total/from_chars/intfloat", [](State& s) {
+        over_slots(s, in.texts, in.text_lengths, [](const char* first, const char* last) {
+            total t;
+            from_chars(first, last, t);
+            return t;
+        });
+    });
+    RegisterBenchmark("total/from_chars/cents_by_hand",
+                      [](State& s) { over_slots(s, in.texts, in.text_lengths, hand_cents_read); });
+}
+
 void register_all() {
     using benchmark::RegisterBenchmark;
     using State = benchmark::State;
@@ -785,6 +1028,7 @@ void register_all() {
         register_text(set);
     }
     register_signed();
+    register_totals();
 }
 
 // Prints as usual, without colour so that the rows stay plain text in a file,
@@ -860,6 +1104,17 @@ constexpr Target targets[] = {
     {"to_chars/signed", "to_chars/value", 1.15},
     {"from_chars/signed", "from_chars/value", 1.15},
     {"sum/total", "sum/hand_int64_cents", 2.5},
+    {"total/ledger/intfloat", "total/ledger/cents_by_hand", 1.10},
+    {"total/times/intfloat", "total/times/cents_by_hand", 1.05},
+    {"total/line_total/intfloat", "total/line_total/cents_by_hand", 1.15},
+    {"total/tax/intfloat", "total/tax/cents_by_hand", 1.15},
+    {"total/mean/intfloat", "total/mean/cents_by_hand", 1.15},
+    {"total/rate_literal/intfloat", "total/rate_literal/cents_by_hand", 1.30},
+    {"total/rate_text/intfloat", "total/rate_text/cents_by_hand", 1.30},
+    {"total/rate_word/intfloat", "total/rate_word/cents_by_hand", 2.0},
+    {"total/column_sum/intfloat", "total/column_sum/cents_by_hand", 1.5},
+    {"total/to_chars/intfloat", "total/to_chars/cents_by_hand", 1.0},
+    {"total/from_chars/intfloat", "total/from_chars/cents_by_hand", 1.0},
 };
 
 // One line a target whose rows both ran; the figures are for reading, not

@@ -60,6 +60,7 @@ struct Operation {
 Outcome plain(long long result) { return {result, false}; }
 
 Outcome of(const model::Checked& checked) { return {checked.result, checked.overflow}; }
+Outcome of(const model::TotalChecked& checked) { return {checked.result, checked.overflow}; }
 
 // Runs a checked free function on a result word of its own.
 template <typename Checked, typename... Args>
@@ -869,6 +870,166 @@ constexpr Operation operations[] = {
      },
      [](I in) {
          return of(wide_reference::rate_scale(words_count(in), billionths_of(in), in.model_mode));
+     }},
+
+    // The rest of a total's arithmetic, against the 128-bit model of the
+    // tests: ta from a and b, tb from n and d.
+    {"total negate", [](I in) { return plain((-ta(in)).hundredths()); },
+     [](I in) { return plain(model::total_of(-model::wide_count{words_count(in)}).result); }},
+    {"total ckd_neg",
+     [](I in) {
+         return checked_as<total>([](total& r, total t) { return ckd_neg(r, t); }, ta(in));
+     },
+     [](I in) { return of(model::total_of(-model::wide_count{words_count(in)})); }},
+    {"total ckd_abs",
+     [](I in) {
+         return checked_as<total>([](total& r, total t) { return ckd_abs(r, t); }, ta(in));
+     },
+     [](I in) {
+         const model::wide_count t = words_count(in);
+         return of(model::total_of(t < 0 ? -t : t));
+     }},
+    {"total times long long", [](I in) { return plain((ta(in) * count_of(in)).hundredths()); },
+     [](I in) { return plain(model::total_times(words_count(in), count_of(in)).result); }},
+    {"total ckd_mul by unsigned long long",
+     [](I in) {
+         return checked_as<total>(
+             [](total& r, total t, unsigned long long n) { return ckd_mul(r, t, n); }, ta(in),
+             static_cast<unsigned long long>(count_of(in)));
+     },
+     [](I in) {
+         return of(
+             model::total_times(words_count(in), static_cast<unsigned long long>(count_of(in))));
+     }},
+    {"total ckd_mul by int",
+     [](I in) {
+         return checked_as<total>([](total& r, total t, int n) { return ckd_mul(r, t, n); }, ta(in),
+                                  in.n);
+     },
+     [](I in) { return of(model::total_times(words_count(in), in.n)); }},
+    {"total ckd_div by long long",
+     [](I in) {
+         return checked_as<total>([](total& r, total t, long long n) { return ckd_div(r, t, n); },
+                                  ta(in), count_of(in));
+     },
+     [](I in) { return of(model::total_divided(words_count(in), count_of(in))); }},
+    {"total by unsigned",
+     [](I in) { return plain((ta(in) / static_cast<unsigned>(in.d)).hundredths()); },
+     [](I in) {
+         return plain(model::total_divided(words_count(in), static_cast<unsigned>(in.d)).result);
+     }},
+    {"total mul total", [](I in) { return plain(mul(ta(in), tb(in), in.mode).hundredths()); },
+     [](I in) {
+         return plain(model::total_mul(words_count(in), count_of(in), in.model_mode).result);
+     }},
+    {"total ckd_mul total",
+     [](I in) {
+         return checked_as<total>(
+             [](total& r, total a, total b, intfloat_rounding m) { return ckd_mul(r, a, b, m); },
+             ta(in), tb(in), in.mode);
+     },
+     [](I in) { return of(model::total_mul(words_count(in), count_of(in), in.model_mode)); }},
+    {"value ckd_mul total",
+     [](I in) {
+         return checked_as<total>(
+             [](total& r, value a, total b, intfloat_rounding m) { return ckd_mul(r, a, b, m); },
+             vn(in), ta(in), in.mode);
+     },
+     [](I in) {
+         return of(model::total_mul(canonical_count(in.n), words_count(in), in.model_mode));
+     }},
+    {"total ckd_mul signed",
+     [](I in) {
+         return checked_as<total>([](total& r, total a, signed_value b,
+                                     intfloat_rounding m) { return ckd_mul(r, a, b, m); },
+                                  ta(in), sn(in), in.mode);
+     },
+     [](I in) {
+         return of(model::total_mul(words_count(in), model::signed_amount(in.n), in.model_mode));
+     }},
+    {"total div total", [](I in) { return plain(div(ta(in), tb(in), in.mode).hundredths()); },
+     [](I in) {
+         return plain(model::total_div(words_count(in), count_of(in), in.model_mode).result);
+     }},
+    {"total ckd_div total",
+     [](I in) {
+         return checked_as<total>(
+             [](total& r, total a, total b, intfloat_rounding m) { return ckd_div(r, a, b, m); },
+             ta(in), tb(in), in.mode);
+     },
+     [](I in) { return of(model::total_div(words_count(in), count_of(in), in.model_mode)); }},
+    {"signed ckd_div total",
+     [](I in) {
+         return checked_as<total>([](total& r, signed_value a, total b,
+                                     intfloat_rounding m) { return ckd_div(r, a, b, m); },
+                                  sn(in), ta(in), in.mode);
+     },
+     [](I in) {
+         return of(model::total_div(model::signed_amount(in.n), words_count(in), in.model_mode));
+     }},
+    {"total ckd_div value",
+     [](I in) {
+         return checked_as<total>(
+             [](total& r, total a, value b, intfloat_rounding m) { return ckd_div(r, a, b, m); },
+             ta(in), vn(in), in.mode);
+     },
+     [](I in) {
+         return of(model::total_div(words_count(in), canonical_count(in.n), in.model_mode));
+     }},
+    {"total ckd_scale by long long",
+     [](I in) {
+         return checked_as<total>([](total& r, total t, long long n, long long d,
+                                     intfloat_rounding m) { return ckd_scale(r, t, n, d, m); },
+                                  ta(in), count_of(in),
+                                  count_of({0, 0, in.d, in.n, in.mode, in.model_mode}), in.mode);
+     },
+     [](I in) {
+         return of(model::total_scale(words_count(in), count_of(in),
+                                      count_of({0, 0, in.d, in.n, in.mode, in.model_mode}),
+                                      in.model_mode));
+     }},
+    {"total ckd_quantize by total",
+     [](I in) {
+         return checked_as<total>([](total& r, total t, total s,
+                                     intfloat_rounding m) { return ckd_quantize(r, t, s, m); },
+                                  ta(in), tb(in), in.mode);
+     },
+     [](I in) { return of(model::total_quantize(words_count(in), count_of(in), in.model_mode)); }},
+    {"total ckd_quantize by signed",
+     [](I in) {
+         return checked_as<total>([](total& r, total t, signed_value s,
+                                     intfloat_rounding m) { return ckd_quantize(r, t, s, m); },
+                                  ta(in), sn(in), in.mode);
+     },
+     [](I in) {
+         return of(
+             model::total_quantize(words_count(in), model::signed_amount(in.n), in.model_mode));
+     }},
+    {"total ckd_percent by rate",
+     [](I in) {
+         return checked_as<total>(
+             [](total& r, total t, rate f, intfloat_rounding m) { return ckd_percent(r, t, f, m); },
+             ta(in), rate_of(in), in.mode);
+     },
+     [](I in) {
+         return of(model::total_percent_rate(
+             words_count(in), static_cast<long long>(billionths_of(in)), in.model_mode));
+     }},
+    {"total share", [](I in) { return plain(share(ta(in), count_of(in), in.b).hundredths()); },
+     [](I in) { return plain(model::total_share(words_count(in), count_of(in), in.b)); }},
+    {"total round", [](I in) { return plain(round(ta(in), in.mode)); },
+     [](I in) { return plain(model::total_round(words_count(in), in.model_mode)); }},
+    {"rate round", [](I in) { return plain(round(rate_of(in), in.mode)); },
+     [](I in) {
+         return plain(model::total_scale(static_cast<long long>(billionths_of(in)), 1, 1000000000,
+                                         in.model_mode)
+                          .result);
+     }},
+    {"value and signed round",
+     [](I in) { return plain(round(va(in), in.mode) * 3 + round(sa(in), in.mode)); },
+     [](I in) {
+         return plain(model::total_round(model::hundredths(in.a), in.model_mode) * 3 +
+                      model::total_round(model::signed_amount(in.a), in.model_mode));
      }},
 };
 

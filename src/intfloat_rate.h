@@ -88,79 +88,42 @@ constexpr bool operator>=(rate a, rate b) noexcept { return a.billionths() >= b.
 
 namespace detail {
 
-// The product of a magnitude n and a rate, n * billionths / 10^9, as its
-// whole part modulo 2^64 and the remainder over 10^9; wrapped says whether
-// the whole part reached 2^64.
-struct rate_product {
-    std::uint64_t whole;
-    std::uint64_t rest;
-    bool wrapped;
-};
-
-// With the rate w + f / 10^9 and n = n_high * 10^9 + n_low, the product is
-//   n * w + n_high * f + n_low * f / 10^9,
-// where n_high * f < 2^64 and n_low * f < 10^18: only n * w and the sum can
-// pass 2^64. For n below 2^31, every amount of a value or a signed value,
-// neither does (the whole product is below 2^31 * 2^31), so their products
-// need no more than 64 bits and no 128-bit type is used on any target. A
-// total's magnitude goes up to 2^63: its whole part is kept modulo 2^64,
-// exactly so, since each term is, and wrapped says when that lost bits.
-constexpr rate_product multiply(std::uint64_t n, rate r) noexcept {
-    const auto billionths = static_cast<std::uint64_t>(r.billionths());
-    const std::uint64_t w = billionths / rate_unit;
-    const std::uint64_t f = billionths % rate_unit;
-    const std::uint64_t low = n % rate_unit * f;
-    const std::uint64_t whole_times_w = n * w;  // wraps modulo 2^64, as the flag says
-    const std::uint64_t high = n / rate_unit * f;
-    const std::uint64_t sum = whole_times_w + high;
-    const std::uint64_t whole = sum + low / rate_unit;
-    const bool wrapped =
-        (w != 0 && n > std::numeric_limits<std::uint64_t>::max() / w) || sum < high || whole < sum;
-    return {whole, low % rate_unit, wrapped};
-}
-
-// n * r rounded once by mode, modulo 2^64, where negative says whether the
-// number rounded is -n * r (floor and ceiling care). The whole part is
-// split into an even part, which no mode can move, and its low bit, which
-// half_even needs and which joins the remainder: the remainder stays below
-// 2 * 10^9, so round_quotient sees the tie and its parity exactly.
-constexpr std::uint64_t rounded_product(std::uint64_t n, rate r, rounding mode,
-                                        bool negative) noexcept {
-    const rate_product p = multiply(n, r);
-    const std::uint64_t odd = p.whole % 2;
-    return p.whole - odd +
-           intfloat_detail::round_quotient(p.rest + odd * rate_unit, rate_unit, mode, negative);
+// The amount of n * r for a magnitude n, rounded once by mode, where
+// negative says whether the number rounded is -n * r (floor and ceiling
+// care): the product of n and the billionths, exact in 128 bits, over
+// 10^9. For every amount of a value or a signed value (below 2^31) and a
+// rate below 2^33 / 10^9, about 8.59, the product fits in 64 bits, and one
+// division by the constant 10^9, a multiplication, does.
+constexpr scaled_total rate_count(std::uint64_t n, rate r, rounding mode, bool negative) noexcept {
+    return scale_magnitudes(n, static_cast<std::uint64_t>(r.billionths()), rate_unit, mode,
+                            negative);
 }
 
 // The count of hundredths of v * r, after the one rounding: below 2^62, as
 // h(v) < 2^31 and r < 2^31.
 constexpr long long scale_count(value v, rate r, rounding mode) noexcept {
-    return static_cast<long long>(
-        rounded_product(static_cast<std::uint64_t>(v.hundredths()), r, mode, false));
+    return to_long_long(
+        rate_count(static_cast<std::uint64_t>(v.hundredths()), r, mode, false).bits);
 }
 
 // The amount of v * r in hundredths, after the one rounding: its magnitude
 // is below 2^30 * 2^31, so it is a long long.
 constexpr long long scale_count(signed_value v, rate r, rounding mode) noexcept {
     const int amount = v.hundredths();
-    const auto magnitude = rounded_product(intfloat_detail::magnitude(amount), r, mode, amount < 0);
-    return amount < 0 ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+    return to_long_long(rate_count(intfloat_detail::magnitude(amount), r, mode, amount < 0).bits);
 }
 
-// t * r after the one rounding, modulo 2^64, and whether that is exact: the
-// whole part did not wrap, the rounding did not carry past 2^64, and the
-// magnitude is a long long's of that sign.
+// t * r after the one rounding, modulo 2^64, and whether that is exact.
 constexpr scaled_total scale_count(total t, rate r, rounding mode) noexcept {
-    const bool negative = t.hundredths() < 0;
-    const rate_product p = multiply(intfloat_detail::magnitude(t.hundredths()), r);
-    const std::uint64_t odd = p.whole % 2;
-    const std::uint64_t even = p.whole - odd;
-    const std::uint64_t rest =
-        intfloat_detail::round_quotient(p.rest + odd * rate_unit, rate_unit, mode, negative);
-    const std::uint64_t result = even + rest;
-    const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
-    const bool exact = !p.wrapped && result >= even && result <= limit;
-    return {negative ? 0 - result : result, exact};
+    return rate_count(intfloat_detail::magnitude(t.hundredths()), r, mode, t.hundredths() < 0);
+}
+
+// t * r / 100 after the one rounding, modulo 2^64, and whether that is
+// exact.
+constexpr scaled_total percent_count(total t, rate r, rounding mode) noexcept {
+    return scale_magnitudes(intfloat_detail::magnitude(t.hundredths()),
+                            static_cast<std::uint64_t>(r.billionths()), rate_unit * 100, mode,
+                            t.hundredths() < 0);
 }
 
 // What from_chars reads: the count of billionths, where the match ends and
@@ -265,6 +228,30 @@ constexpr total scale(total t, rate r, rounding mode) noexcept {
 constexpr bool ckd_scale(total& result, total t, rate r, rounding mode) noexcept {
     result = scale(t, r, mode);
     return !detail::scale_count(t, r, mode).exact;
+}
+
+// r percent of t, t * r / 100, exact, then rounded once to the hundredth by
+// mode, the modes as for scale: percent(200.00_total, 8.25_rate, half_up)
+// is 16.50. The product of the count and the billionths is exact in 128
+// bits. A result past +-2^63 hundredths wraps modulo 2^64; ckd_percent is
+// true when the rounded result is outside LLONG_MIN .. LLONG_MAX hundredths.
+constexpr total percent(total t, rate r, rounding mode) noexcept {
+    return total::from_hundredths(detail::to_long_long(detail::percent_count(t, r, mode).bits));
+}
+constexpr bool ckd_percent(total& result, total t, rate r, rounding mode) noexcept {
+    result = percent(t, r, mode);
+    return !detail::percent_count(t, r, mode).exact;
+}
+
+// The factor rounded once by mode to a whole number, as a long long:
+// round(1.5_rate, half_even) is 2, round(0.375_rate, up) is 1. A rate is
+// never below zero, so floor rounds as down and ceiling as up.
+constexpr long long round(rate r, rounding mode) noexcept {
+    const auto billionths = static_cast<std::uint64_t>(r.billionths());
+    const std::uint64_t whole = billionths / detail::rate_unit;
+    return detail::to_long_long(
+        whole + static_cast<std::uint64_t>(detail::rounds_away(
+                    whole, billionths % detail::rate_unit, detail::rate_unit, mode, false)));
 }
 
 // The longest text to_chars writes for a rate: "2147483647.999999999".

@@ -84,4 +84,32 @@ constexpr bool text_at_the_ends() {
 }
 static_assert(text_at_the_ends());
 
+// The arithmetic of a total at the ends of long long, by both forms of the
+// 128-bit products, in constant expressions.
+static_assert((-t(LLONG_MIN)).hundredths() == LLONG_MIN && abs(t(-5)) == t(5));
+static_assert((t(LLONG_MIN / 2) * 2).hundredths() == LLONG_MIN);
+static_assert((t(-1) * ULLONG_MAX).hundredths() == 1 && (t(-1001) / 2).hundredths() == -500);
+static_assert(mul(t(LLONG_MAX), t(LLONG_MAX), rounding::down).hundredths() == 553402322211286548LL);
+static_assert(mul(t(LLONG_MIN), t(100), rounding::floor).hundredths() == LLONG_MIN);
+static_assert(mul(t(-1599), 2.50_if, rounding::half_even).hundredths() == -3998);
+static_assert(div(t(LLONG_MIN), t(LLONG_MIN), rounding::up).hundredths() == 100);
+static_assert(div(-10_sif, t(300), rounding::floor).hundredths() == -334);
+static_assert(scale(t(LLONG_MAX), LLONG_MAX, LLONG_MAX, rounding::up).hundredths() == LLONG_MAX);
+static_assert(quantize(t(-1238), 0.05_if, rounding::half_up).hundredths() == -1240);
+static_assert(share(t(LLONG_MIN), LLONG_MAX, 0).hundredths() == -2);
+static_assert(round(t(-250), rounding::half_even) == -2 && round(2.50_sif, rounding::up) == 3);
+static_assert((92233720368547758.07_total).hundredths() == LLONG_MAX);
+static_assert(std::numeric_limits<total>::min().hundredths() == LLONG_MIN);
+
+constexpr bool wide_forms_agree() {
+    using namespace intfloat::detail;
+    const wide_bits split = wide_multiply_split(~0ULL, ~0ULL);
+    const wide_division q = wide_divide_split(split, 0xFFFFFFFFULL);
+    return split == wide_multiply(~0ULL, ~0ULL) && split.high == ~0ULL - 1 && split.low == 1 &&
+           q.quotient == wide_divide(split, 0xFFFFFFFFULL).quotient &&
+           q.remainder == wide_divide(split, 0xFFFFFFFFULL).remainder &&
+           q.quotient.high == 0x100000000ULL && q.quotient.low == ~0ULL - 0x100000000ULL;
+}
+static_assert(wide_forms_agree());
+
 }  // namespace

@@ -311,4 +311,122 @@ int signed_cmp(int a, int b) {
     return difference < 0 ? -1 : difference > 0 ? 1 : 0;
 }
 
+#ifdef __SIZEOF_INT128__
+
+namespace {
+
+// n / d for d != 0, rounded by mode, in 128 bits: from the floor and the
+// distance above it, 2 * (n - floor * d) against d. |n| stays below 2^127
+// / 2 for every argument the functions below give it.
+wide_count rounded_wide(wide_count n, wide_count d, intfloat_rounding mode) {
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    const wide_count below = n / d - ((n % d != 0 && n < 0) ? 1 : 0);
+    const wide_count twice_rest = 2 * (n - below * d);
+    if (twice_rest == 0) {
+        return below;
+    }
+    const wide_count above = below + 1;
+    const wide_count toward_zero = below < 0 ? above : below;
+    const wide_count away = below < 0 ? below : above;
+    switch (mode) {
+        case intfloat_rounding::down:
+            return toward_zero;
+        case intfloat_rounding::up:
+            return away;
+        case intfloat_rounding::floor:
+            return below;
+        case intfloat_rounding::ceiling:
+            return above;
+        case intfloat_rounding::half_up:
+            return twice_rest == d ? away : twice_rest < d ? below : above;
+        case intfloat_rounding::half_down:
+            return twice_rest == d ? toward_zero : twice_rest < d ? below : above;
+        case intfloat_rounding::half_even:
+            return twice_rest == d  ? (below % 2 == 0 ? below : above)
+                   : twice_rest < d ? below
+                                    : above;
+    }
+    return toward_zero;
+}
+
+constexpr wide_count two_to_63 = static_cast<wide_count>(1) << 63;
+constexpr wide_count two_to_64 = static_cast<wide_count>(1) << 64;
+
+TotalChecked no_total() { return {0, true}; }
+
+}  // namespace
+
+TotalChecked total_of(wide_count exact) {
+    wide_count residue = exact % two_to_64;
+    if (residue < 0) {
+        residue += two_to_64;
+    }
+    if (residue >= two_to_63) {
+        residue -= two_to_64;
+    }
+    return {static_cast<long long>(residue), exact < -two_to_63 || exact >= two_to_63};
+}
+
+TotalChecked total_scale(long long t, long long numerator, long long denominator,
+                         intfloat_rounding mode) {
+    if (denominator == 0) {
+        return no_total();
+    }
+    return total_of(rounded_wide(static_cast<wide_count>(t) * numerator, denominator, mode));
+}
+
+TotalChecked total_mul(long long a, long long b, intfloat_rounding mode) {
+    return total_of(rounded_wide(static_cast<wide_count>(a) * b, 100, mode));
+}
+
+TotalChecked total_div(long long a, long long b, intfloat_rounding mode) {
+    if (b == 0) {
+        return no_total();
+    }
+    return total_of(rounded_wide(static_cast<wide_count>(a) * 100, b, mode));
+}
+
+TotalChecked total_quantize(long long t, long long step, intfloat_rounding mode) {
+    if (step < 1) {
+        return no_total();
+    }
+    return total_of(rounded_wide(t, step, mode) * step);
+}
+
+TotalChecked total_scale_rate(long long t, long long billionths, intfloat_rounding mode) {
+    return total_of(rounded_wide(static_cast<wide_count>(t) * billionths, 1000000000, mode));
+}
+
+TotalChecked total_percent_rate(long long t, long long billionths, intfloat_rounding mode) {
+    return total_of(rounded_wide(static_cast<wide_count>(t) * billionths, 100000000000, mode));
+}
+
+TotalChecked total_times(long long t, wide_count n) { return total_of(t * n); }
+
+TotalChecked total_divided(long long t, wide_count n) {
+    if (n == 0) {
+        return no_total();
+    }
+    return total_of(t / n);
+}
+
+long long total_share(long long t, long long count, long long index) {
+    if (count < 1 || index < 0 || index >= count) {
+        return 0;
+    }
+    const wide_count amount = t;
+    const wide_count magnitude = amount < 0 ? -amount : amount;
+    const wide_count share = magnitude / count + (index < magnitude % count ? 1 : 0);
+    return total_of(amount < 0 ? -share : share).result;
+}
+
+long long total_round(long long t, intfloat_rounding mode) {
+    return static_cast<long long>(rounded_wide(t, 100, mode));
+}
+
+#endif
+
 }  // namespace model

@@ -66,6 +66,33 @@ int signed_round(int a);
 int signed_abs(int a);
 int signed_cmp(int a, int b);
 
+#ifdef __SIZEOF_INT128__
+// Totals, counts of hundredths in a long long, against a 128-bit reference
+// (hosts whose compiler has __int128; the boards check the same operations
+// by their tables): each function computes the exact result in __int128,
+// rounds it once by mode, and gives it modulo 2^64 with whether that is not
+// the exact result or there is none (a zero divisor, denominator or step).
+__extension__ typedef __int128 wide_count;
+struct TotalChecked {
+    long long result;
+    bool overflow;
+};
+TotalChecked total_of(wide_count exact);
+TotalChecked total_scale(long long t, long long numerator, long long denominator,
+                         intfloat_rounding mode);
+TotalChecked total_mul(long long a, long long b, intfloat_rounding mode);
+TotalChecked total_div(long long a, long long b, intfloat_rounding mode);
+TotalChecked total_quantize(long long t, long long step, intfloat_rounding mode);
+// t times billionths / 10^9 and / 10^11: a rate and its percent.
+TotalChecked total_scale_rate(long long t, long long billionths, intfloat_rounding mode);
+TotalChecked total_percent_rate(long long t, long long billionths, intfloat_rounding mode);
+// n is any integer up to 64 bits, signed or not.
+TotalChecked total_times(long long t, wide_count n);
+TotalChecked total_divided(long long t, wide_count n);
+long long total_share(long long t, long long count, long long index);
+long long total_round(long long t, intfloat_rounding mode);
+#endif
+
 }  // namespace model
 
 #endif  // INTFLOAT_TESTS_MODEL_H

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <cstddef>
 #include <iomanip>
@@ -86,7 +87,7 @@ static_assert(can_add_assign<signed_value>::value);
 static_assert(!can_add_assign<int>::value);
 static_assert(!can_add_assign<long long>::value);
 static_assert(!can_add_assign<double>::value);
-static_assert(!can_multiply<total, int>::value);
+static_assert(can_multiply<total, int>::value && !can_multiply<total, double>::value);
 static_assert(!can_multiply<total, total>::value);
 static_assert(can_order<total, total>::value);
 static_assert(!can_order<total, long long>::value);
@@ -436,6 +437,53 @@ TEST(TotalText, WritesBothEndsOfLongLong) {
         EXPECT_EQ(short_of.ec, std::errc::value_too_large);
         EXPECT_EQ(short_of.ptr, one_short);
         EXPECT_EQ(std::string(buffer.data(), buffer.size()), std::string(buffer.size(), '#'));
+    }
+}
+
+// Whole parts at each change of length, 9 and 10, 99 and 100 and so on up
+// to the end of the range, of either sign: to_chars against the whole part
+// written by std::to_chars, a point and two digits, and the text read back.
+TEST(TotalText, EveryLengthOfWholePartWritesAndReadsBack) {
+    std::vector<long long> counts = {0, 1, 99, 100, 101, 999, 1000, 1099, LLONG_MAX, LLONG_MIN};
+    // Whole parts up to 92233720368547757, whose hundredths all fit.
+    constexpr long long largest = LLONG_MAX / 100 - 1;
+    for (long long whole = 1; whole <= largest; whole *= 10) {
+        for (const long long units : {whole - 1, whole, whole + 1, 10 * whole - 1, largest}) {
+            if (units <= largest) {
+                counts.insert(counts.end(), {units * 100, units * 100 + 7, units * 100 + 99});
+            }
+        }
+    }
+    for (const long long count : std::vector<long long>(counts)) {
+        if (count != LLONG_MIN) {
+            counts.push_back(-count);
+        }
+    }
+    for (const long long count : counts) {
+        SCOPED_TRACE(count);
+        const unsigned long long magnitude = count < 0 ? 0 - static_cast<unsigned long long>(count)
+                                                       : static_cast<unsigned long long>(count);
+        std::array<char, 32> expected{};
+        char* p = expected.data();
+        if (count < 0) {
+            *p++ = '-';
+        }
+        p = std::to_chars(p, expected.data() + expected.size(), magnitude / 100).ptr;
+        *p++ = '.';
+        *p++ = static_cast<char>('0' + magnitude % 100 / 10);
+        *p++ = static_cast<char>('0' + magnitude % 10);
+        const std::string_view text(expected.data(), static_cast<std::size_t>(p - expected.data()));
+        std::array<char, intfloat::total_max_chars> buffer{};
+        const auto written = to_chars(buffer.data(), buffer.data() + buffer.size(), t(count));
+        ASSERT_EQ(written.ec, std::errc{});
+        EXPECT_EQ(
+            std::string_view(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())),
+            text);
+        total back = t(42);
+        const auto read = from_chars(text.data(), text.data() + text.size(), back);
+        EXPECT_EQ(read.ec, std::errc{});
+        EXPECT_EQ(read.ptr, text.data() + text.size());
+        EXPECT_EQ(back.hundredths(), count);
     }
 }
 

@@ -26,6 +26,7 @@ void text() noexcept;
 void round_trip() noexcept;
 void signed_values() noexcept;
 void totals() noexcept;
+void total_operations() noexcept;
 void rates() noexcept;
 
 }  // namespace checks

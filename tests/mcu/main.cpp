@@ -15,6 +15,7 @@ int main() {
     checks::round_trip();
     checks::signed_values();
     checks::totals();
+    checks::total_operations();
     checks::rates();
     return report::finish();
 }
