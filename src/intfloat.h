@@ -321,6 +321,67 @@ constexpr int pack_quotient(count_bits quotient, count_bits whole) noexcept {
 // 2^24: the first integer field that wraps.
 constexpr count_bits whole_modulus = count_bits{1} << 24;
 
+// Whether the machine's registers hold 64 bits, so that a 64-bit division
+// by a constant is a multiplication by its reciprocal rather than a call.
+constexpr bool wide_registers = sizeof(void*) >= 8;
+
+#if defined(__GNUC__) && defined(__SIZEOF_INT128__)
+__extension__ using product_bits = unsigned __int128;
+
+// (numerator * count + shift) / denominator, truncated, as one
+// multiply-add by a reciprocal: the high word of count * multiplier +
+// addend, for the multiplier and addend that round numerator * 2^64 and
+// shift * 2^64 up to multiples of denominator. For a numerator below the
+// denominator (0 < d < 2^31) that is exact for every count below 2^31:
+// d * (count * multiplier + addend) is 2^64 * (numerator * count + shift)
+// plus count * e + f, where e and f, what the rounding up added, are below d,
+// so that sum stays below 2^62 and never reaches the next multiple of d in
+// the high word. The low word is then (2^64 r + count * e + f) / d for the
+// remainder r: below tie_below exactly when r is 0.
+struct scale_reciprocal {
+    count_bits multiplier;
+    count_bits addend;
+    count_bits tie_below;  // ceil(2^64 / d)
+};
+
+// x * 2^64 / d rounded up, for x < d.
+constexpr count_bits ceil_fraction_word(count_bits x, count_bits d) noexcept {
+    const product_bits scaled = static_cast<product_bits>(x) << 64;
+    return static_cast<count_bits>(scaled / d) + static_cast<count_bits>(scaled % d != 0);
+}
+
+constexpr scale_reciprocal reciprocal_of(count_bits numerator, count_bits d,
+                                         count_bits shift) noexcept {
+    return {ceil_fraction_word(numerator, d), ceil_fraction_word(shift, d),
+            ceil_fraction_word(1, d)};
+}
+
+// The word of h(value) * numerator / d rounded by mode, for a constant
+// 0 <= numerator < d: every count takes this path, and the rounded count,
+// at most h, never wraps. half_even rounds halves up and then, on a tie
+// (which only an even d has), clears the last bit: a tie rounded up to an
+// odd count goes back to the even one below, in the same hundred, so the
+// integer field is the same either way.
+constexpr int scale_below_one(int value, count_bits numerator, count_bits d,
+                              intfloat_rounding mode) noexcept {
+    const bool half_even = mode == intfloat_rounding::half_even;
+    const scale_reciprocal r =
+        reciprocal_of(numerator, d, half_even ? d / 2 : rounding_shift(d, mode));
+    const product_bits x =
+        static_cast<product_bits>(bits(hundredths(value))) * r.multiplier + r.addend;
+    // rounded is below 2^31, so rounded * ceil(2^37 / 100) / 2^37 is its
+    // hundreds, from the high word as it stands.
+    auto rounded = static_cast<count_bits>(x >> 64);
+    const count_bits whole = rounded * 0x51EB851FU >> 37;
+    // Ties are rare (one count in d at most): a jump that is not taken
+    // costs less than mending every count.
+    if (__builtin_expect(half_even && d % 2 == 0 && static_cast<count_bits>(x) < r.tie_below, 0)) {
+        rounded &= ~count_bits{1};
+    }
+    return pack_quotient(rounded, whole);
+}
+#endif
+
 constexpr count_bits magnitude(long long x) noexcept {
     // Negating in unsigned arithmetic: -LLONG_MIN is no long long.
     return x < 0 ? 0 - static_cast<count_bits>(x) : static_cast<count_bits>(x);
@@ -569,6 +630,34 @@ constexpr int intfloat_from_hundredths(long long count) noexcept {
     return from_count(hundredths_modulus - below);
 }
 
+namespace intfloat_detail {
+
+// intfloat_mulv for machines with 64-bit registers, where the exact product
+// h(a) * h(b) (below 2^62) plus the mode's shift of a hundredth is divided
+// once, by 10^4: the quotient is the integer field, modulo 2^24 as the
+// shift into place drops the rest, and the hundredths are the remainder's
+// hundreds, so no carry reaches the integer field. rest * 5243 is rest / 100
+// in its bits from 19 up, and 12 * (rest / 100) + 5243 * (rest % 100) below
+// them (5243 * 100 is 2^19 + 12, and rest is below 10^4): bits 11 to 18 are
+// all clear exactly when rest % 100 is 0, which for half_even is a tie, a
+// product that ends in 50 hundredths of a hundredth. Halves went up, so a
+// tie that made the last digit odd moves back to the even one below it.
+constexpr int mulv_by_ten_thousand(int a, int b, intfloat_rounding mode) noexcept {
+    const bool half_even = mode == intfloat_rounding::half_even;
+    const count_bits moved = static_cast<count_bits>(bits(hundredths(a))) * bits(hundredths(b)) +
+                             (half_even ? 50 : rounding_shift(100, mode));
+    const count_bits whole = moved / 10000;
+    const auto rest = static_cast<word_bits>(moved - whole * 10000);
+    const word_bits scaled = rest * 5243;
+    word_bits fraction = scaled >> 19;
+    if (half_even && (scaled & 0x7F800U) == 0) {
+        fraction &= ~1U;
+    }
+    return to_int((static_cast<word_bits>(whole) << 8) + fraction);
+}
+
+}  // namespace intfloat_detail
+
 // a * b, exact, then rounded once to the hundredth by mode:
 // x = h(a) * h(b) / 100. 1.50 * 3.99 = 5.985 is 5.99 by half_up, up and
 // ceiling, and 5.98 by half_even, half_down, down and floor; 2.00 * 3.00 is
@@ -578,6 +667,9 @@ constexpr int intfloat_mulv(int a, int b, intfloat_rounding mode) noexcept {
 #if INTFLOAT_ARMV6M_FORMS
     return armv6m::mulv(a, b, mode);
 #else
+    if (wide_registers && mode == intfloat_rounding::half_even) {
+        return mulv_by_ten_thousand(a, b, mode);
+    }
     // With b split into its fields, h(a) * h(b) + shift is 100 * h(a) *
     // integer(b) + moved, moved = h(a) * fraction(b) + shift: the rounded
     // count is h(a) * integer(b) + moved / 100, and a tie is a moved that 100
@@ -639,6 +731,13 @@ constexpr int intfloat_scale(int value, int numerator, int denominator,
     // integer field are two divisions by constants of one numerator, which
     // become multiplications; at run time the two divisions would cost more
     // than the one they replace.
+#if defined(__SIZEOF_INT128__)
+    if (__builtin_constant_p(numerator) && __builtin_constant_p(denominator) &&
+        __builtin_constant_p(mode) && numerator >= 0 && numerator < denominator) {
+        return scale_below_one(value, static_cast<count_bits>(numerator),
+                               static_cast<count_bits>(denominator), mode);
+    }
+#endif
     if (__builtin_constant_p(numerator) && __builtin_constant_p(denominator) &&
         __builtin_constant_p(mode) && numerator >= 0 && denominator > 0 &&
         mode != intfloat_rounding::half_even) {
