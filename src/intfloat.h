@@ -93,6 +93,43 @@ constexpr int from_hundredths(word_bits count) noexcept { return pack(count / 10
 // 100 * 2^24: the canonical values are the hundredths counts below it.
 constexpr word_bits hundredths_modulus = 1677721600U;
 
+// Whether a test goes the way it nearly always does, for the compiler's
+// layout of the code.
+constexpr bool likely(bool condition) noexcept {
+#if defined(__GNUC__)
+    return __builtin_expect(condition, 1) != 0;
+#else
+    return condition;
+#endif
+}
+
+#if defined(__GNUC__) && defined(__SIZEOF_INT128__) && defined(__has_builtin)
+#if __has_builtin(__builtin_is_constant_evaluated)
+#define INTFLOAT_HOLDS_IN_REGISTERS
+// An empty instruction that reads and writes x in a register, so that the
+// compiler no longer knows x's value: a constant so hidden is loaded into a
+// register once, before a loop, rather than encoded in each instruction
+// that uses it.
+inline void hide_in_register(unsigned long long& x) noexcept { __asm__("" : "+r"(x)); }
+inline void hide_in_register(word_bits& x) noexcept { __asm__("" : "+r"(x)); }
+#endif
+#endif
+
+// Holds a and b in registers on 64-bit machines, as hide_in_register says,
+// except in a constant expression; elsewhere and there it does nothing.
+constexpr void hold_in_register(unsigned long long& a, word_bits& b) noexcept {
+#ifdef INTFLOAT_HOLDS_IN_REGISTERS
+    if (!__builtin_is_constant_evaluated()) {
+        hide_in_register(a);
+        hide_in_register(b);
+    }
+#else
+    static_cast<void>(a);
+    static_cast<void>(b);
+#endif
+}
+#undef INTFLOAT_HOLDS_IN_REGISTERS
+
 }  // namespace intfloat_detail
 
 // Returns n as a value: integer field n modulo 2^24, fraction 0.
@@ -145,10 +182,18 @@ constexpr int intfloat_mul(int value, int factor) noexcept {
     // It is then the word's product with each hundred the fraction's
     // product carries moved up: 156 more per hundred. The factor is not
     // negative there unless the word is 0, whose fraction gives 0 anyway.
+    // The hundreds are x * ceil(2^37 / 100) / 2^37, exact for any 32-bit x.
+    // Where the code runs (not in a constant expression), its two constants
+    // are held in registers: a multiplication by a register is shorter to
+    // encode than one by an immediate, and so is a loop of these calls.
+    unsigned long long reciprocal = 0x51EB851FU;
+    word_bits carry = 156;
+    hold_in_register(reciprocal, carry);
     const long long word_product = static_cast<long long>(bits(value)) * factor;
-    if (static_cast<unsigned long long>(word_product) <= 0x7FFFFFFFU) {
-        const word_bits hundreds = bits(fraction_field(value)) * bits(factor) / 100;
-        return to_int(static_cast<word_bits>(word_product) + hundreds * 156);
+    if (likely(static_cast<unsigned long long>(word_product) <= 0x7FFFFFFFU)) {
+        const unsigned long long fraction_product = bits(fraction_field(value)) * bits(factor);
+        const auto hundreds = static_cast<word_bits>(fraction_product * reciprocal >> 37);
+        return to_int(static_cast<word_bits>(word_product) + hundreds * carry);
     }
     const int product = to_int(bits(hundredths(value)) * bits(factor));
     return pack(bits(product / 100), bits(product % 100));
