@@ -24,6 +24,17 @@ using test::make_value;
 
 constexpr std::uint32_t fields = std::uint32_t{1} << 24;
 
+// Optimised builds take every integer field. Unoptimised ones, short
+// tests (emulated machines) and the ARMv6-M forms, whose division goes a
+// bit at a time, take every 1009th: a prime, so every fraction and every
+// length of the whole still turns up, about as many words as the round
+// trip takes there.
+#if INTFLOAT_ARMV6M_FORMS
+constexpr std::uint32_t field_stride = 1009;
+#else
+constexpr std::uint32_t field_stride = round_trip_stride == 1 ? 1 : 1009;
+#endif
+
 // What the word of count hundredths scaled by numerator / denominator is by
 // the plain rounding of the exact ratio, the form every call takes when its
 // arguments are not constants.
@@ -45,7 +56,7 @@ struct Mismatches {
     std::uint32_t first_word;  // one of them, when there are any
 };
 
-// Every word (every round_trip_stride-th integer field, all 256 fractions
+// Every word (every field_stride-th integer field, all 256 fractions
 // of each) through constant_scaled, against plain_scaled of its count, the
 // integer fields shared among every hardware thread in runs. A word whose
 // fraction is 100 or more counts hundredths that the next two fields count
@@ -54,7 +65,7 @@ struct Mismatches {
 template <int numerator, int denominator, mode rounding>
 Mismatches scaled_over_every_word() {
     const auto threads = static_cast<std::uint32_t>(std::max(1U, std::thread::hardware_concurrency()));
-    const auto stride = static_cast<std::uint32_t>(round_trip_stride);
+    const std::uint32_t stride = field_stride;
     const std::uint32_t taken = (fields + stride - 1) / stride;
     std::atomic<std::uint64_t> mismatches{0};
     std::atomic<std::uint32_t> first_word{0};
