@@ -93,6 +93,10 @@ constexpr int from_hundredths(word_bits count) noexcept { return pack(count / 10
 // 100 * 2^24: the canonical values are the hundredths counts below it.
 constexpr word_bits hundredths_modulus = 1677721600U;
 
+// Whether the machine's registers hold 64 bits, so that a 64-bit division
+// by a constant is a multiplication by its reciprocal rather than a call.
+constexpr bool wide_registers = sizeof(void*) >= 8;
+
 // Whether a test goes the way it nearly always does, for the compiler's
 // layout of the code.
 constexpr bool likely(bool condition) noexcept {
@@ -189,10 +193,15 @@ constexpr int intfloat_mul(int value, int factor) noexcept {
     unsigned long long reciprocal = 0x51EB851FU;
     word_bits carry = 156;
     hold_in_register(reciprocal, carry);
+    // Machines of 32-bit registers divide by 100 as before: a 64-bit
+    // product is a longer sequence there, and the layout is left as it was.
     const long long word_product = static_cast<long long>(bits(value)) * factor;
-    if (likely(static_cast<unsigned long long>(word_product) <= 0x7FFFFFFFU)) {
-        const unsigned long long fraction_product = bits(fraction_field(value)) * bits(factor);
-        const auto hundreds = static_cast<word_bits>(fraction_product * reciprocal >> 37);
+    const bool short_way = static_cast<unsigned long long>(word_product) <= 0x7FFFFFFFU;
+    if (wide_registers ? likely(short_way) : short_way) {
+        const word_bits fraction_product = bits(fraction_field(value)) * bits(factor);
+        const word_bits hundreds = wide_registers
+                                       ? static_cast<word_bits>(fraction_product * reciprocal >> 37)
+                                       : fraction_product / 100;
         return to_int(static_cast<word_bits>(word_product) + hundreds * carry);
     }
     const int product = to_int(bits(hundredths(value)) * bits(factor));
@@ -365,10 +374,6 @@ constexpr int pack_quotient(count_bits quotient, count_bits whole) noexcept {
 
 // 2^24: the first integer field that wraps.
 constexpr count_bits whole_modulus = count_bits{1} << 24;
-
-// Whether the machine's registers hold 64 bits, so that a 64-bit division
-// by a constant is a multiplication by its reciprocal rather than a call.
-constexpr bool wide_registers = sizeof(void*) >= 8;
 
 #if defined(__GNUC__) && defined(__SIZEOF_INT128__)
 __extension__ using product_bits = unsigned __int128;
