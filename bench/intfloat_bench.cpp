@@ -430,7 +430,8 @@ void register_cents_by_hand() {
         over_values(s, in.prices, [](value v) { return scale(v, 825, 10000, half_even).word(); });
     });
     RegisterBenchmark("tax/cents_by_hand/half_even", [](State& s) {
-        over_values(s, in.price_cents, [](std::int64_t c) { return hand_half_even(c * 825, 10000); });
+        over_values(s, in.price_cents,
+                    [](std::int64_t c) { return hand_half_even(c * 825, 10000); });
     });
     // A rate of whole percent: 19 %.
     RegisterBenchmark("tax/intfloat/19_100_half_up", [](State& s) {

@@ -64,7 +64,8 @@ struct Mismatches {
 // each count once.
 template <int numerator, int denominator, mode rounding>
 Mismatches scaled_over_every_word() {
-    const auto threads = static_cast<std::uint32_t>(std::max(1U, std::thread::hardware_concurrency()));
+    const auto threads =
+        static_cast<std::uint32_t>(std::max(1U, std::thread::hardware_concurrency()));
     const std::uint32_t stride = field_stride;
     const std::uint32_t taken = (fields + stride - 1) / stride;
     std::atomic<std::uint64_t> mismatches{0};
@@ -214,8 +215,8 @@ TEST(IntfloatMulv, HalfEvenOverEveryRemainderAsTheExactProduct) {
             const int a = make_value(integer, fraction);
             for (const int b : {make_value(0, 1), make_value(0, 3), make_value(1, 1),
                                 make_value(123, 45), make_value(16777215, 99)}) {
-                const int expected = intfloat_from_hundredths(
-                    intfloat_detail::mulv_count(a, b, mode::half_even));
+                const int expected =
+                    intfloat_from_hundredths(intfloat_detail::mulv_count(a, b, mode::half_even));
                 ASSERT_EQ(intfloat_mulv(a, b, mode::half_even), expected)
                     << std::hex << a << " * " << b;
             }
