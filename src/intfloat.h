@@ -97,9 +97,10 @@ constexpr word_bits hundredths_modulus = 1677721600U;
 // by a constant is a multiplication by its reciprocal rather than a call.
 constexpr bool wide_registers = sizeof(void*) >= 8;
 
-// Whether a test goes the way it nearly always does, for the compiler's
-// layout of the code.
-constexpr bool likely(bool condition) noexcept {
+// condition, told to the compiler as one that nearly always holds, so that
+// it lays out that way as the straight path. (A name that no one's macro
+// takes: likely often is one.)
+constexpr bool usually(bool condition) noexcept {
 #if defined(__GNUC__)
     return __builtin_expect(condition, 1) != 0;
 #else
@@ -197,7 +198,7 @@ constexpr int intfloat_mul(int value, int factor) noexcept {
     // product is a longer sequence there, and the layout is left as it was.
     const long long word_product = static_cast<long long>(bits(value)) * factor;
     const bool short_way = static_cast<unsigned long long>(word_product) <= 0x7FFFFFFFU;
-    if (wide_registers ? likely(short_way) : short_way) {
+    if (wide_registers ? usually(short_way) : short_way) {
         const word_bits fraction_product = bits(fraction_field(value)) * bits(factor);
         const word_bits hundreds = wide_registers
                                        ? static_cast<word_bits>(fraction_product * reciprocal >> 37)
