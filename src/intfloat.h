@@ -407,14 +407,55 @@ constexpr scale_reciprocal reciprocal_of(count_bits numerator, count_bits d,
             ceil_fraction_word(1, d)};
 }
 
+// The same division in 64 bits, for the counts up to last_count: the count
+// times ceil(numerator 2^shift / d), plus ceil(shift_by 2^shift / d), over
+// 2^shift. As above, what the rounding up adds stays below 2^shift while
+// count * e + f does, and the sum must stay below 2^64: the shift that
+// balances the two bounds is about 32 + log2(d^2 / (2 numerator)) / 2, for
+// an e of about d / 2. For 825 / 10000 that covers counts up to 2.29 * 10^8
+// (2291304.58), for 19 / 100 up to 1.41 * 10^9; the bounds are computed
+// exactly, whatever e turns out to be.
+struct narrow_reciprocal {
+    count_bits multiplier;
+    count_bits addend;
+    int shift;
+    count_bits last_count;
+};
+
+// x * 2^shift / d rounded up, for x < d, and what that added, times d.
+struct rounded_up {
+    count_bits quotient;
+    count_bits excess;
+};
+constexpr rounded_up ceil_scaled(count_bits x, count_bits d, int shift) noexcept {
+    const product_bits scaled = static_cast<product_bits>(x) << shift;
+    const auto quotient =
+        static_cast<count_bits>(scaled / d) + static_cast<count_bits>(scaled % d != 0);
+    return {quotient, static_cast<count_bits>(static_cast<product_bits>(quotient) * d - scaled)};
+}
+
+constexpr narrow_reciprocal narrow_reciprocal_of(count_bits numerator, count_bits d,
+                                                 count_bits shift_by) noexcept {
+    const count_bits balance = d * d / (2 * numerator + 1) | 1;
+    const int shift = 32 + (63 - __builtin_clzll(balance)) / 2;
+    const rounded_up m = ceil_scaled(numerator, d, shift);
+    const rounded_up c = ceil_scaled(shift_by, d, shift);
+    const count_bits exact_to = m.excess == 0
+                                    ? count_bits{0x7FFFFFFF}
+                                    : ((count_bits{1} << shift) - 1 - c.excess) / m.excess;
+    const count_bits fits_to =
+        m.quotient == 0 ? count_bits{0x7FFFFFFF} : (~count_bits{0} - c.quotient) / m.quotient;
+    return {m.quotient, c.quotient, shift, exact_to < fits_to ? exact_to : fits_to};
+}
+
 // The word of h(value) * numerator / d rounded by mode, for a constant
-// 0 <= numerator < d: every count takes this path, and the rounded count,
-// at most h, never wraps. half_even rounds halves up and then, on a tie
+// 0 <= numerator < d, exact for every count: the rounded count, at most h,
+// never wraps, so no range test is needed. half_even rounds halves up and then, on a tie
 // (which only an even d has), clears the last bit: a tie rounded up to an
 // odd count goes back to the even one below, in the same hundred, so the
 // integer field is the same either way.
-constexpr int scale_below_one(int value, count_bits numerator, count_bits d,
-                              intfloat_rounding mode) noexcept {
+constexpr int scale_below_one_wide(int value, count_bits numerator, count_bits d,
+                                   intfloat_rounding mode) noexcept {
     const bool half_even = mode == intfloat_rounding::half_even;
     const scale_reciprocal r =
         reciprocal_of(numerator, d, half_even ? d / 2 : rounding_shift(d, mode));
@@ -430,6 +471,25 @@ constexpr int scale_below_one(int value, count_bits numerator, count_bits d,
         rounded &= ~count_bits{1};
     }
     return pack_quotient(rounded, whole);
+}
+
+// The same, by the 64-bit form for the counts where it is exact, every
+// amount a till sees, and by the 128-bit one past them and for half_even,
+// whose test for a tie reads the low word as it stands. The range test
+// costs what the 128-bit product's carry would, and the 64-bit product is
+// one instruction where the 128-bit one is two.
+constexpr int scale_below_one(int value, count_bits numerator, count_bits d,
+                              intfloat_rounding mode) noexcept {
+    if (mode == intfloat_rounding::half_even) {
+        return scale_below_one_wide(value, numerator, d, mode);
+    }
+    const narrow_reciprocal n = narrow_reciprocal_of(numerator, d, rounding_shift(d, mode));
+    const count_bits count = bits(hundredths(value));
+    if (count > n.last_count) {
+        return scale_below_one_wide(value, numerator, d, mode);
+    }
+    const count_bits rounded = (count * n.multiplier + n.addend) >> n.shift;
+    return pack_quotient(rounded, rounded * 0x51EB851FU >> 37);
 }
 #endif
 
