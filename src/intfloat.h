@@ -434,10 +434,8 @@ constexpr rounded_up ceil_scaled(count_bits x, count_bits d, int shift) noexcept
     return {quotient, static_cast<count_bits>(static_cast<product_bits>(quotient) * d - scaled)};
 }
 
-constexpr narrow_reciprocal narrow_reciprocal_of(count_bits numerator, count_bits d,
-                                                 count_bits shift_by) noexcept {
-    const count_bits balance = d * d / (2 * numerator + 1) | 1;
-    const int shift = 32 + (63 - __builtin_clzll(balance)) / 2;
+constexpr narrow_reciprocal narrow_reciprocal_at(count_bits numerator, count_bits d,
+                                                 count_bits shift_by, int shift) noexcept {
     const rounded_up m = ceil_scaled(numerator, d, shift);
     const rounded_up c = ceil_scaled(shift_by, d, shift);
     const count_bits exact_to = m.excess == 0
@@ -446,6 +444,23 @@ constexpr narrow_reciprocal narrow_reciprocal_of(count_bits numerator, count_bit
     const count_bits fits_to =
         m.quotient == 0 ? count_bits{0x7FFFFFFF} : (~count_bits{0} - c.quotient) / m.quotient;
     return {m.quotient, c.quotient, shift, exact_to < fits_to ? exact_to : fits_to};
+}
+
+constexpr const narrow_reciprocal& longer_reach(const narrow_reciprocal& a,
+                                                const narrow_reciprocal& b) noexcept {
+    return b.last_count > a.last_count ? b : a;
+}
+
+// The shift of the balance and the three around it, as e differs from one
+// to the next: the one that reaches the most counts.
+constexpr narrow_reciprocal narrow_reciprocal_of(count_bits numerator, count_bits d,
+                                                 count_bits shift_by) noexcept {
+    const count_bits balance = d * d / (2 * numerator + 1) | 1;
+    const int shift = 32 + (63 - __builtin_clzll(balance)) / 2;
+    return longer_reach(longer_reach(narrow_reciprocal_at(numerator, d, shift_by, shift - 1),
+                                     narrow_reciprocal_at(numerator, d, shift_by, shift)),
+                        longer_reach(narrow_reciprocal_at(numerator, d, shift_by, shift + 1),
+                                     narrow_reciprocal_at(numerator, d, shift_by, shift - 2)));
 }
 
 // The word of h(value) * numerator / d rounded by mode, for a constant
@@ -485,7 +500,9 @@ constexpr int scale_below_one(int value, count_bits numerator, count_bits d,
     }
     const narrow_reciprocal n = narrow_reciprocal_of(numerator, d, rounding_shift(d, mode));
     const count_bits count = bits(hundredths(value));
-    if (count > n.last_count) {
+    // No word counts more than 1677721755 hundredths: a form that reaches
+    // that far needs no test.
+    if (n.last_count < 1677721755 && count > n.last_count) {
         return scale_below_one_wide(value, numerator, d, mode);
     }
     const count_bits rounded = (count * n.multiplier + n.addend) >> n.shift;
