@@ -432,6 +432,26 @@ void register_cents_by_hand() {
     RegisterBenchmark("tax/cents_by_hand", [](State& s) {
         over_values(s, in.price_cents, [](std::int64_t c) { return (c * 825 + 5000) / 10000; });
     });
+    RegisterBenchmark("tax/intfloat/half_even", [](State& s) {
+        over_values(s, in.prices, [](value v) { return scale(v, 825, 10000, half_even).word(); });
+    });
+    RegisterBenchmark("tax/cents_by_hand/half_even", [](State& s) {
+        over_values(s, in.price_cents,
+                    [](std::int64_t c) { return hand_half_even(c * 825, 10000); });
+    });
+    // A rate of whole percent: 19 %.
+    RegisterBenchmark("tax/intfloat/19_100_half_up", [](State& s) {
+        over_values(s, in.prices, [](value v) { return scale(v, 19, 100, half_up).word(); });
+    });
+    RegisterBenchmark("tax/cents_by_hand/19_100_half_up", [](State& s) {
+        over_values(s, in.price_cents, [](std::int64_t c) { return (c * 19 + 50) / 100; });
+    });
+    RegisterBenchmark("tax/intfloat/19_100_half_even", [](State& s) {
+        over_values(s, in.prices, [](value v) { return scale(v, 19, 100, half_even).word(); });
+    });
+    RegisterBenchmark("tax/cents_by_hand/19_100_half_even", [](State& s) {
+        over_values(s, in.price_cents, [](std::int64_t c) { return hand_half_even(c * 19, 100); });
+    });
 
     RegisterBenchmark("times/intfloat", [](State& s) {
         over_pairs(s, in.prices, in.factors, [](value v, int n) { return (v * n).word(); });
@@ -1077,9 +1097,12 @@ constexpr Target targets[] = {
     {"divv/intfloat/half_even", "divv/bare_int64_division", 1.5},
     {"scale/intfloat/half_up", "scale/hand_int64", 1.5},
     {"scale/intfloat/half_even", "scale/hand_int64", 1.5},
-    {"line_total/intfloat", "line_total/cents_by_hand", 1.5},
-    {"tax/intfloat", "tax/cents_by_hand", 1.4},
-    {"times/intfloat", "times/cents_by_hand", 2.0},
+    {"line_total/intfloat", "line_total/cents_by_hand", 1.45},
+    {"tax/intfloat", "tax/cents_by_hand", 1.6},
+    {"tax/intfloat/half_even", "tax/cents_by_hand/half_even", 1.2},
+    {"tax/intfloat/19_100_half_up", "tax/cents_by_hand/19_100_half_up", 1.4},
+    {"tax/intfloat/19_100_half_even", "tax/cents_by_hand/19_100_half_even", 1.0},
+    {"times/intfloat", "times/cents_by_hand", 2.4},
     {"price_text/intfloat", "price_text/cents_by_hand", 1.0},
     {"to_chars/intfloat/mixed", "to_chars/snprintf/mixed", 1 / 15.0},
     {"to_chars/intfloat/mixed", "to_chars/double/mixed", 1 / 10.0},

@@ -93,6 +93,48 @@ constexpr int from_hundredths(word_bits count) noexcept { return pack(count / 10
 // 100 * 2^24: the canonical values are the hundredths counts below it.
 constexpr word_bits hundredths_modulus = 1677721600U;
 
+// Whether the machine's registers hold 64 bits, so that a 64-bit division
+// by a constant is a multiplication by its reciprocal rather than a call.
+constexpr bool wide_registers = sizeof(void*) >= 8;
+
+// condition, told to the compiler as one that nearly always holds, so that
+// it lays out that way as the straight path. (A name that no one's macro
+// takes: likely often is one.)
+constexpr bool usually(bool condition) noexcept {
+#if defined(__GNUC__)
+    return __builtin_expect(condition, 1) != 0;
+#else
+    return condition;
+#endif
+}
+
+#if defined(__GNUC__) && defined(__SIZEOF_INT128__) && defined(__has_builtin)
+#if __has_builtin(__builtin_is_constant_evaluated)
+#define INTFLOAT_HOLDS_IN_REGISTERS
+// An empty instruction that reads and writes x in a register, so that the
+// compiler no longer knows x's value: a constant so hidden is loaded into a
+// register once, before a loop, rather than encoded in each instruction
+// that uses it.
+inline void hide_in_register(unsigned long long& x) noexcept { __asm__("" : "+r"(x)); }
+inline void hide_in_register(word_bits& x) noexcept { __asm__("" : "+r"(x)); }
+#endif
+#endif
+
+// Holds a and b in registers on 64-bit machines, as hide_in_register says,
+// except in a constant expression; elsewhere and there it does nothing.
+constexpr void hold_in_register(unsigned long long& a, word_bits& b) noexcept {
+#ifdef INTFLOAT_HOLDS_IN_REGISTERS
+    if (!__builtin_is_constant_evaluated()) {
+        hide_in_register(a);
+        hide_in_register(b);
+    }
+#else
+    static_cast<void>(a);
+    static_cast<void>(b);
+#endif
+}
+#undef INTFLOAT_HOLDS_IN_REGISTERS
+
 }  // namespace intfloat_detail
 
 // Returns n as a value: integer field n modulo 2^24, fraction 0.
@@ -145,10 +187,23 @@ constexpr int intfloat_mul(int value, int factor) noexcept {
     // It is then the word's product with each hundred the fraction's
     // product carries moved up: 156 more per hundred. The factor is not
     // negative there unless the word is 0, whose fraction gives 0 anyway.
+    // The hundreds are x * ceil(2^37 / 100) / 2^37, exact for any 32-bit x.
+    // Where the code runs (not in a constant expression), its two constants
+    // are held in registers: a multiplication by a register is shorter to
+    // encode than one by an immediate, and so is a loop of these calls.
+    unsigned long long reciprocal = 0x51EB851FU;
+    word_bits carry = 156;
+    hold_in_register(reciprocal, carry);
+    // Machines of 32-bit registers divide by 100 as before: a 64-bit
+    // product is a longer sequence there, and the layout is left as it was.
     const long long word_product = static_cast<long long>(bits(value)) * factor;
-    if (static_cast<unsigned long long>(word_product) <= 0x7FFFFFFFU) {
-        const word_bits hundreds = bits(fraction_field(value)) * bits(factor) / 100;
-        return to_int(static_cast<word_bits>(word_product) + hundreds * 156);
+    const bool short_way = static_cast<unsigned long long>(word_product) <= 0x7FFFFFFFU;
+    if (wide_registers ? usually(short_way) : short_way) {
+        const word_bits fraction_product = bits(fraction_field(value)) * bits(factor);
+        const word_bits hundreds = wide_registers
+                                       ? static_cast<word_bits>(fraction_product * reciprocal >> 37)
+                                       : fraction_product / 100;
+        return to_int(static_cast<word_bits>(word_product) + hundreds * carry);
     }
     const int product = to_int(bits(hundredths(value)) * bits(factor));
     return pack(bits(product / 100), bits(product % 100));
@@ -320,6 +375,140 @@ constexpr int pack_quotient(count_bits quotient, count_bits whole) noexcept {
 
 // 2^24: the first integer field that wraps.
 constexpr count_bits whole_modulus = count_bits{1} << 24;
+
+#if defined(__GNUC__) && defined(__SIZEOF_INT128__)
+__extension__ using product_bits = unsigned __int128;
+
+// (numerator * count + shift) / denominator, truncated, as one
+// multiply-add by a reciprocal: the high word of count * multiplier +
+// addend, for the multiplier and addend that round numerator * 2^64 and
+// shift * 2^64 up to multiples of denominator. For a numerator below the
+// denominator (0 < d < 2^31) that is exact for every count below 2^31:
+// d * (count * multiplier + addend) is 2^64 * (numerator * count + shift)
+// plus count * e + f, where e and f, what the rounding up added, are below d,
+// so that sum stays below 2^62 and never reaches the next multiple of d in
+// the high word. The low word is then (2^64 r + count * e + f) / d for the
+// remainder r: below tie_below exactly when r is 0.
+struct scale_reciprocal {
+    count_bits multiplier;
+    count_bits addend;
+    count_bits tie_below;  // ceil(2^64 / d)
+};
+
+// x * 2^64 / d rounded up, for x < d.
+constexpr count_bits ceil_fraction_word(count_bits x, count_bits d) noexcept {
+    const product_bits scaled = static_cast<product_bits>(x) << 64;
+    return static_cast<count_bits>(scaled / d) + static_cast<count_bits>(scaled % d != 0);
+}
+
+constexpr scale_reciprocal reciprocal_of(count_bits numerator, count_bits d,
+                                         count_bits shift) noexcept {
+    return {ceil_fraction_word(numerator, d), ceil_fraction_word(shift, d),
+            ceil_fraction_word(1, d)};
+}
+
+// The same division in 64 bits, for the counts up to last_count: the count
+// times ceil(numerator 2^shift / d), plus ceil(shift_by 2^shift / d), over
+// 2^shift. As above, what the rounding up adds stays below 2^shift while
+// count * e + f does, and the sum must stay below 2^64: the shift that
+// balances the two bounds is about 32 + log2(d^2 / (2 numerator)) / 2, for
+// an e of about d / 2. For 825 / 10000 that covers counts up to 2.29 * 10^8
+// (2291304.58), for 19 / 100 up to 1.41 * 10^9; the bounds are computed
+// exactly, whatever e turns out to be.
+struct narrow_reciprocal {
+    count_bits multiplier;
+    count_bits addend;
+    int shift;
+    count_bits last_count;
+};
+
+// x * 2^shift / d rounded up, for x < d, and what that added, times d.
+struct rounded_up {
+    count_bits quotient;
+    count_bits excess;
+};
+constexpr rounded_up ceil_scaled(count_bits x, count_bits d, int shift) noexcept {
+    const product_bits scaled = static_cast<product_bits>(x) << shift;
+    const auto quotient =
+        static_cast<count_bits>(scaled / d) + static_cast<count_bits>(scaled % d != 0);
+    return {quotient, static_cast<count_bits>(static_cast<product_bits>(quotient) * d - scaled)};
+}
+
+constexpr narrow_reciprocal narrow_reciprocal_at(count_bits numerator, count_bits d,
+                                                 count_bits shift_by, int shift) noexcept {
+    const rounded_up m = ceil_scaled(numerator, d, shift);
+    const rounded_up c = ceil_scaled(shift_by, d, shift);
+    const count_bits exact_to = m.excess == 0
+                                    ? count_bits{0x7FFFFFFF}
+                                    : ((count_bits{1} << shift) - 1 - c.excess) / m.excess;
+    const count_bits fits_to =
+        m.quotient == 0 ? count_bits{0x7FFFFFFF} : (~count_bits{0} - c.quotient) / m.quotient;
+    return {m.quotient, c.quotient, shift, exact_to < fits_to ? exact_to : fits_to};
+}
+
+constexpr const narrow_reciprocal& longer_reach(const narrow_reciprocal& a,
+                                                const narrow_reciprocal& b) noexcept {
+    return b.last_count > a.last_count ? b : a;
+}
+
+// The shift of the balance and the three around it, as e differs from one
+// to the next: the one that reaches the most counts.
+constexpr narrow_reciprocal narrow_reciprocal_of(count_bits numerator, count_bits d,
+                                                 count_bits shift_by) noexcept {
+    const count_bits balance = d * d / (2 * numerator + 1) | 1;
+    const int shift = 32 + (63 - __builtin_clzll(balance)) / 2;
+    return longer_reach(longer_reach(narrow_reciprocal_at(numerator, d, shift_by, shift - 1),
+                                     narrow_reciprocal_at(numerator, d, shift_by, shift)),
+                        longer_reach(narrow_reciprocal_at(numerator, d, shift_by, shift + 1),
+                                     narrow_reciprocal_at(numerator, d, shift_by, shift - 2)));
+}
+
+// The word of h(value) * numerator / d rounded by mode, for a constant
+// 0 <= numerator < d, exact for every count: the rounded count, at most h,
+// never wraps, so no range test is needed. half_even rounds halves up and then, on a tie
+// (which only an even d has), clears the last bit: a tie rounded up to an
+// odd count goes back to the even one below, in the same hundred, so the
+// integer field is the same either way.
+constexpr int scale_below_one_wide(int value, count_bits numerator, count_bits d,
+                                   intfloat_rounding mode) noexcept {
+    const bool half_even = mode == intfloat_rounding::half_even;
+    const scale_reciprocal r =
+        reciprocal_of(numerator, d, half_even ? d / 2 : rounding_shift(d, mode));
+    const product_bits x =
+        static_cast<product_bits>(bits(hundredths(value))) * r.multiplier + r.addend;
+    // rounded is below 2^31, so rounded * ceil(2^37 / 100) / 2^37 is its
+    // hundreds, from the high word as it stands.
+    auto rounded = static_cast<count_bits>(x >> 64);
+    const count_bits whole = rounded * 0x51EB851FU >> 37;
+    // Ties are rare (one count in d at most): a jump that is not taken
+    // costs less than mending every count.
+    if (__builtin_expect(half_even && d % 2 == 0 && static_cast<count_bits>(x) < r.tie_below, 0)) {
+        rounded &= ~count_bits{1};
+    }
+    return pack_quotient(rounded, whole);
+}
+
+// The same, by the 64-bit form for the counts where it is exact, every
+// amount a till sees, and by the 128-bit one past them and for half_even,
+// whose test for a tie reads the low word as it stands. The range test
+// costs what the 128-bit product's carry would, and the 64-bit product is
+// one instruction where the 128-bit one is two.
+constexpr int scale_below_one(int value, count_bits numerator, count_bits d,
+                              intfloat_rounding mode) noexcept {
+    if (mode == intfloat_rounding::half_even) {
+        return scale_below_one_wide(value, numerator, d, mode);
+    }
+    const narrow_reciprocal n = narrow_reciprocal_of(numerator, d, rounding_shift(d, mode));
+    const count_bits count = bits(hundredths(value));
+    // No word counts more than 1677721755 hundredths: a form that reaches
+    // that far needs no test.
+    if (n.last_count < 1677721755 && count > n.last_count) {
+        return scale_below_one_wide(value, numerator, d, mode);
+    }
+    const count_bits rounded = (count * n.multiplier + n.addend) >> n.shift;
+    return pack_quotient(rounded, rounded * 0x51EB851FU >> 37);
+}
+#endif
 
 constexpr count_bits magnitude(long long x) noexcept {
     // Negating in unsigned arithmetic: -LLONG_MIN is no long long.
@@ -569,6 +758,34 @@ constexpr int intfloat_from_hundredths(long long count) noexcept {
     return from_count(hundredths_modulus - below);
 }
 
+namespace intfloat_detail {
+
+// intfloat_mulv for machines with 64-bit registers, where the exact product
+// h(a) * h(b) (below 2^62) plus the mode's shift of a hundredth is divided
+// once, by 10^4: the quotient is the integer field, modulo 2^24 as the
+// shift into place drops the rest, and the hundredths are the remainder's
+// hundreds, so no carry reaches the integer field. rest * 5243 is rest / 100
+// in its bits from 19 up, and 12 * (rest / 100) + 5243 * (rest % 100) below
+// them (5243 * 100 is 2^19 + 12, and rest is below 10^4): bits 11 to 18 are
+// all clear exactly when rest % 100 is 0, which for half_even is a tie, a
+// product that ends in 50 hundredths of a hundredth. Halves went up, so a
+// tie that made the last digit odd moves back to the even one below it.
+constexpr int mulv_by_ten_thousand(int a, int b, intfloat_rounding mode) noexcept {
+    const bool half_even = mode == intfloat_rounding::half_even;
+    const count_bits moved = static_cast<count_bits>(bits(hundredths(a))) * bits(hundredths(b)) +
+                             (half_even ? 50 : rounding_shift(100, mode));
+    const count_bits whole = moved / 10000;
+    const auto rest = static_cast<word_bits>(moved - whole * 10000);
+    const word_bits scaled = rest * 5243;
+    word_bits fraction = scaled >> 19;
+    if (half_even && (scaled & 0x7F800U) == 0) {
+        fraction &= ~1U;
+    }
+    return to_int((static_cast<word_bits>(whole) << 8) + fraction);
+}
+
+}  // namespace intfloat_detail
+
 // a * b, exact, then rounded once to the hundredth by mode:
 // x = h(a) * h(b) / 100. 1.50 * 3.99 = 5.985 is 5.99 by half_up, up and
 // ceiling, and 5.98 by half_even, half_down, down and floor; 2.00 * 3.00 is
@@ -578,6 +795,9 @@ constexpr int intfloat_mulv(int a, int b, intfloat_rounding mode) noexcept {
 #if INTFLOAT_ARMV6M_FORMS
     return armv6m::mulv(a, b, mode);
 #else
+    if (wide_registers && mode == intfloat_rounding::half_even) {
+        return mulv_by_ten_thousand(a, b, mode);
+    }
     // With b split into its fields, h(a) * h(b) + shift is 100 * h(a) *
     // integer(b) + moved, moved = h(a) * fraction(b) + shift: the rounded
     // count is h(a) * integer(b) + moved / 100, and a tie is a moved that 100
@@ -639,6 +859,13 @@ constexpr int intfloat_scale(int value, int numerator, int denominator,
     // integer field are two divisions by constants of one numerator, which
     // become multiplications; at run time the two divisions would cost more
     // than the one they replace.
+#if defined(__SIZEOF_INT128__)
+    if (__builtin_constant_p(numerator) && __builtin_constant_p(denominator) &&
+        __builtin_constant_p(mode) && numerator >= 0 && numerator < denominator) {
+        return scale_below_one(value, static_cast<count_bits>(numerator),
+                               static_cast<count_bits>(denominator), mode);
+    }
+#endif
     if (__builtin_constant_p(numerator) && __builtin_constant_p(denominator) &&
         __builtin_constant_p(mode) && numerator >= 0 && denominator > 0 &&
         mode != intfloat_rounding::half_even) {
