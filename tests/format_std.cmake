@@ -11,18 +11,25 @@ set(intfloat_std_format_checks -Wall -Wextra -Wpedantic -Wconversion -Wsign-conv
     -Werror)
 set(intfloat_std_format_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
 
-# intfloat_std_format_links(RESULT FLAG...): whether a program that formats
-# with std::format builds and links with the flags given. Asked once for each
+# intfloat_libcxx_16_links(RESULT FLAG...): whether a program of libc++ 16 or
+# later, whose <format> is usable, builds and links with the flags given: a
+# small one, as including <format> would take seconds. Asked once for each
 # compiler and set of flags, and kept in the cache.
-function(intfloat_std_format_links result)
+function(intfloat_libcxx_16_links result)
     string(MD5 key "${INTFLOAT_CLANGXX_16};${ARGN}")
     if(DEFINED CACHE{INTFLOAT_STD_FORMAT_LINKS_${key}})
         set(${result} ${INTFLOAT_STD_FORMAT_LINKS_${key}} PARENT_SCOPE)
         return()
     endif()
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/std-format-check)
-    file(WRITE ${dir}/check.cpp
-        "#include <format>\nint main() { return std::format(\"{}\", 1).size() == 1 ? 0 : 1; }\n")
+    file(WRITE ${dir}/check.cpp [=[
+#include <version>
+#if !defined(_LIBCPP_VERSION) || _LIBCPP_VERSION < 160000
+#error "libc++ 16 or later is needed"
+#endif
+#include <string>
+int main() { return std::string("1").size() == 1 ? 0 : 1; }
+]=])
     execute_process(
         COMMAND ${INTFLOAT_CLANGXX_16} ${ARGN} ${dir}/check.cpp -o ${dir}/check
         RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
@@ -39,14 +46,14 @@ if(NOT INTFLOAT_CLANGXX_16)
     message(STATUS "clang++-16 not found: the std::format formatters are not tested")
     return()
 endif()
-intfloat_std_format_links(intfloat_sanitized ${intfloat_std_format_flags}
+intfloat_libcxx_16_links(intfloat_sanitized ${intfloat_std_format_flags}
     ${intfloat_std_format_sanitizers})
 if(intfloat_sanitized)
     list(APPEND intfloat_std_format_checks ${intfloat_std_format_sanitizers})
 else()
-    intfloat_std_format_links(intfloat_plain ${intfloat_std_format_flags})
+    intfloat_libcxx_16_links(intfloat_plain ${intfloat_std_format_flags})
     if(NOT intfloat_plain)
-        message(STATUS "clang++-16 has no usable libc++ <format>: the std::format formatters are not tested")
+        message(STATUS "${INTFLOAT_CLANGXX_16} has no libc++ 16 to link: the std::format formatters are not tested")
         return()
     endif()
     message(STATUS "clang 16's sanitizer runtime not found: the std::format formatters are tested without it")
