@@ -267,9 +267,10 @@ constexpr ScaleCase scale_cases[] = {
     {LLONG_MAX, 0, INT_MIN, all(0), none},
     {7, 3, 0, all(0), every},
     {LLONG_MIN, INT_MIN, 0, all(0), every},
-    // Near 2^64 hundredths, with Q * N below 2^64: the rounding carries past
-    // 2^64, so the result modulo 2^64 is a small amount and only the flag
-    // says it wrapped; ties included. Found by a search of t, n and d.
+    // Near 2^64 hundredths, where n times the whole quotient of t by d is
+    // below 2^64 and the rounding carries past it: the result modulo 2^64 is
+    // a small amount, and only the flag says it wrapped; ties included.
+    // Found by a search of t, n and d.
     {7905747460161236407LL, 7, 3, {0, 1, 0, 0, 0, 0, 1}, every},
     {-7905747460161236407LL, 7, 3, {0, -1, 0, 0, 0, -1, 0}, every},
     {7905747460161236407LL, -7, 3, {0, -1, 0, 0, 0, -1, 0}, every},
@@ -547,7 +548,7 @@ TEST(TotalStreams, ReadAsFromCharsDoes) {
         {"-x", false, 0, "-x"},
         {"+1", false, 0, "+1"},
         // 18 significant whole digits are past the range, however many
-        // leading zeros come first; 17 are not.
+        // leading zeros come first; 17 may be in it.
         {"123456789012345678", false, 0, ""},
         {"-100000000000000000.00 1", false, 0, " 1"},
         {"000100000000000000000", false, 0, ""},
