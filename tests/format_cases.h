@@ -25,7 +25,15 @@ enum class number_type { value, signed_value, total, rate };
 
 // The locale a row is formatted with: the classic one, or one of
 // punctuation.h's.
-enum class number_locale { classic, comma_point, lakh };
+enum class number_locale {
+    classic,
+    comma_point,
+    lakh,
+    one_digit_groups,
+    zero_grouping,
+    char_max_grouping,
+    point_as_separator
+};
 
 struct format_case {
     number_type type;
@@ -43,6 +51,10 @@ constexpr auto R = number_type::rate;
 constexpr auto C = number_locale::classic;
 constexpr auto P = number_locale::comma_point;
 constexpr auto K = number_locale::lakh;
+constexpr auto O = number_locale::one_digit_groups;
+constexpr auto Z = number_locale::zero_grouping;
+constexpr auto X = number_locale::char_max_grouping;
+constexpr auto D = number_locale::point_as_separator;
 }  // namespace rows
 
 // clang-format off
@@ -73,6 +85,13 @@ inline const format_case format_cases[] = {
     {rows::V, "19.99", "{:<>7}", rows::C, "<<19.99"},
     {rows::V, "19.99", "{:0>7}", rows::C, "0019.99"},
     {rows::V, "19.99", "{:\xE2\x82\xAC>7}", rows::C, "\xE2\x82\xAC\xE2\x82\xAC" "19.99"},
+    // Fills of every UTF-8 length, and of three bytes from either end of
+    // the lead bytes 0xE0 .. 0xEF: U+00E9, U+0905, U+FFFD, U+1F600.
+    {rows::S, "-5.00", "{:\xC3\xA9^9}", rows::C, "\xC3\xA9\xC3\xA9-5.00\xC3\xA9\xC3\xA9"},
+    {rows::V, "19.99", "{:\xE0\xA4\x85>7}", rows::C, "\xE0\xA4\x85\xE0\xA4\x85" "19.99"},
+    {rows::V, "19.99", "{:\xEF\xBF\xBD<7}", rows::C, "19.99\xEF\xBF\xBD\xEF\xBF\xBD"},
+    {rows::T, "-5.00", "{:\xF0\x9F\x98\x80^8}", rows::C, "\xF0\x9F\x98\x80-5.00\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
+    {rows::V, "1234.50", "{:\xE0\xA4\x85>12L}", rows::O, "\xE0\xA4\x85\xE0\xA4\x85" "1,2,3,4.50"},
     {rows::V, "19.99", "{:x^}", rows::C, "19.99"},
     {rows::V, "19.99", "{:8<}", rows::C, "19.99"},
     {rows::V, "19.99", "{:5}", rows::C, "19.99"},
@@ -177,6 +196,25 @@ inline const format_case format_cases[] = {
     {rows::T, "92233720368547758.07", "{:L}", rows::P, "92.233.720.368.547.758,07"},
     {rows::R, "1234.5", "{:L}", rows::P, "1.234,5"},
     {rows::R, "2147483647.999999999", "{:L}", rows::K, "2,14,74,83,647.999999999"},
+    // Every grouping, with the longest value and the longest total: groups
+    // of 3, 3 then 2, and 1; none for a first size of 0 or CHAR_MAX; and a
+    // separator that is the decimal point too, written as for a double.
+    {rows::V, "16777215.99", "{:L}", rows::P, "16.777.215,99"},
+    {rows::T, "-92233720368547758.08", "{:L}", rows::P, "-92.233.720.368.547.758,08"},
+    {rows::V, "16777215.99", "{:L}", rows::K, "1,67,77,215.99"},
+    {rows::V, "1.90", "{:L}", rows::O, "1.90"},
+    {rows::V, "12.90", "{:L}", rows::O, "1,2.90"},
+    {rows::V, "16777215.99", "{:L}", rows::O, "1,6,7,7,7,2,1,5.99"},
+    {rows::T, "-92233720368547758.08", "{:L}", rows::O, "-9,2,2,3,3,7,2,0,3,6,8,5,4,7,7,5,8.08"},
+    {rows::S, "-8388608.00", "{:*>20L}", rows::O, "***-8,3,8,8,6,0,8.00"},
+    {rows::R, "2147483647.999999999", "{:L}", rows::O, "2,1,4,7,4,8,3,6,4,7.999999999"},
+    {rows::V, "16777215.99", "{:L}", rows::Z, "16777215.99"},
+    {rows::T, "-92233720368547758.08", "{:L}", rows::Z, "-92233720368547758.08"},
+    {rows::V, "16777215.99", "{:L}", rows::X, "16777215.99"},
+    {rows::T, "-92233720368547758.08", "{:>22L}", rows::X, " -92233720368547758.08"},
+    {rows::V, "999.99", "{:L}", rows::D, "999.99"},
+    {rows::V, "16777215.99", "{:L}", rows::D, "16.777.215.99"},
+    {rows::T, "-92233720368547758.08", "{:L}", rows::D, "-92.233.720.368.547.758.08"},
 
     // Bad options.
     {rows::V, "19.99", "{:+}", rows::C, nullptr},
@@ -226,6 +264,14 @@ inline std::locale locale_of(number_locale locale) {
             return comma_point();
         case number_locale::lakh:
             return lakh();
+        case number_locale::one_digit_groups:
+            return one_digit_groups();
+        case number_locale::zero_grouping:
+            return zero_grouping();
+        case number_locale::char_max_grouping:
+            return char_max_grouping();
+        case number_locale::point_as_separator:
+            return point_as_separator();
         case number_locale::classic:
             break;
     }

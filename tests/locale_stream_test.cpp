@@ -86,6 +86,29 @@ constexpr insert_case insert_cases[] = {
     {rows::T, "92233720368547758.07", rows::P, right | showpos, 0, ' ', "+92.233.720.368.547.758,07", false},
     {rows::T, "1234.50", rows::K, left | showpos, 11, '*', "+1,234.50**", true},
     {rows::V, "1234.50", rows::P, right | showpos, 0, ' ', "1.234,50", false},
+    // Adjustment flags set together are neither left nor internal: the fill
+    // goes before the text, as for a double.
+    {rows::S, "-12.50", rows::C, left | internal, 9, '*', "***-12.50", true},
+    {rows::T, "-1234.50", rows::P, left | internal, 12, '*', "***-1.234,50", true},
+    {rows::S, "-12.50", rows::C, left | right, 9, '*', "***-12.50", true},
+    {rows::V, "12.50", rows::K, left | internal | right, 8, '*', "***12.50", true},
+    {rows::S, "12.50", rows::C, internal | right | showpos, 9, '*', "***+12.50", true},
+    // Every grouping, with the longest value and the longest total: groups
+    // of 3, 3 then 2, and 1; none for a first size of 0 or CHAR_MAX; and a
+    // separator that is the decimal point too, written as for a double.
+    {rows::T, "-92233720368547758.08", rows::P, right, 0, ' ', "-92.233.720.368.547.758,08", false},
+    {rows::V, "16777215.99", rows::K, right, 0, ' ', "1,67,77,215.99", true},
+    {rows::V, "16777215.99", rows::O, right, 0, ' ', "1,6,7,7,7,2,1,5.99", true},
+    {rows::T, "-92233720368547758.08", rows::O, right, 0, ' ', "-9,2,2,3,3,7,2,0,3,6,8,5,4,7,7,5,8.08", false},
+    {rows::S, "-8388608.00", rows::O, internal, 18, '*', "-*8,3,8,8,6,0,8.00", true},
+    {rows::T, "92233720368547758.07", rows::O, left | showpos, 38, '*', "+9,2,2,3,3,7,2,0,3,6,8,5,4,7,7,5,8.07*", false},
+    {rows::V, "16777215.99", rows::Z, right, 0, ' ', "16777215.99", true},
+    {rows::T, "-92233720368547758.08", rows::Z, right, 0, ' ', "-92233720368547758.08", false},
+    {rows::V, "16777215.99", rows::X, right, 0, ' ', "16777215.99", true},
+    {rows::T, "-92233720368547758.08", rows::X, internal, 22, '*', "-*92233720368547758.08", false},
+    {rows::V, "999.99", rows::D, right, 0, ' ', "999.99", true},
+    {rows::V, "16777215.99", rows::D, right, 0, ' ', "16.777.215.99", true},
+    {rows::T, "-92233720368547758.08", rows::D, right, 0, ' ', "-92.233.720.368.547.758.08", false},
 };
 // clang-format on
 
@@ -189,6 +212,29 @@ const extract_case extract_cases[] = {
     {rows::T, rows::P, "92.233.720.368.547.758,08", nullptr, nullptr},
     {rows::T, rows::P, "1.23.456,00", nullptr, nullptr},
     {rows::T, rows::K, "-1,23,456.789", nullptr, nullptr},
+    // One digit a group.
+    {rows::V, rows::O, "1,6,7,7,7,2,1,5.99", "16777215.99", ""},
+    {rows::V, rows::O, "1,2,3,4 x", "1234.00", " x"},
+    {rows::V, rows::O, "1234.50", "1234.50", ""},
+    {rows::T, rows::O, "-9,2,2,3,3,7,2,0,3,6,8,5,4,7,7,5,8.08", "-92233720368547758.08", ""},
+    {rows::V, rows::O, "12,3,4.50", nullptr, nullptr},
+    {rows::V, rows::O, "1,2,34.50", nullptr, nullptr},
+    {rows::V, rows::O, "1,,2", nullptr, nullptr},
+    // A first size of 0 or CHAR_MAX groups nothing: a ',' ends the number,
+    // as in the classic locale.
+    {rows::V, rows::Z, "1,234", "1.00", ",234"},
+    {rows::V, rows::Z, "1234.50", "1234.50", ""},
+    {rows::S, rows::Z, "-1,234.50", "-1.00", ",234.50"},
+    {rows::V, rows::X, "1,234", "1.00", ",234"},
+    {rows::T, rows::X, "-92233720368547758.08", "-92233720368547758.08", ""},
+    // A separator that is the decimal point too is read as the point only:
+    // "1.000" is one, and grouped text is no number.
+    {rows::V, rows::D, "1234.50", "1234.50", ""},
+    {rows::V, rows::D, "1.000", "1.00", ""},
+    {rows::V, rows::D, "1.50.7", "1.50", ".7"},
+    {rows::T, rows::D, "-92233720368547758.08", "-92233720368547758.08", ""},
+    {rows::V, rows::D, "1.234", nullptr, nullptr},
+    {rows::V, rows::D, "16.777.215.99", nullptr, nullptr},
 };
 // clang-format on
 
@@ -372,7 +418,9 @@ void expect_round_trip(const char* number) {
     const T written =
         test::number_of<T>({number_type::value, number, "", number_locale::classic, nullptr});
     for (const number_locale locale :
-         {number_locale::classic, number_locale::comma_point, number_locale::lakh}) {
+         {number_locale::classic, number_locale::comma_point, number_locale::lakh,
+          number_locale::one_digit_groups, number_locale::zero_grouping,
+          number_locale::char_max_grouping}) {
         std::stringstream text;
         text.imbue(test::locale_of(locale));
         text << written << ' ' << written;

@@ -53,6 +53,11 @@ const PercentCase percent_cases[] = {
     {"0.01 % of 19.99, below half", {19, 99}, {0, 1}, {0, 1, 0, 0, 0, 0, 1}},
     {"0.10 % of 0.05", {0, 5}, {0, 10}, {0, 1, 0, 0, 0, 0, 1}},
     {"33.33 % of 33.33", {33, 33}, {33, 33}, {1110, 1111, 1111, 1111, 1111, 1110, 1111}},
+    // Rounded once: rounding v * rate / 100 first, then again, would give
+    // 0.01 for the first by half_up, 0.00 for the second by half_down and
+    // half_even.
+    {"0.50 % of 0.99 = 0.00495", {0, 99}, {0, 50}, {0, 1, 0, 0, 0, 0, 1}},
+    {"0.50 % of 1.01 = 0.00505", {1, 1}, {0, 50}, {0, 1, 1, 1, 1, 0, 1}},
     {"0 % of 100.00", {100, 0}, {0, 0}, {0, 0, 0, 0, 0, 0, 0}},
     {"100 % of 0.00", {0, 0}, {100, 0}, {0, 0, 0, 0, 0, 0, 0}},
     {"100 % of 1 frac 255, the stored fraction counted",
@@ -204,6 +209,8 @@ const SignedPercentCase signed_percent_cases[] = {
     {"-8.25 % of -10.00, a tie", -1000, -825, {82, 83, 83, 82, 82, 82, 83}},
     {"50 % of -0.03, a tie to the even -2", -3, 5000, {-1, -2, -2, -1, -2, -2, -1}},
     {"0.01 % of -0.01", -1, 1, {0, -1, 0, 0, 0, -1, 0}},
+    {"0.50 % of -0.99 = -0.00495, rounded once", -99, 50, {0, -1, 0, 0, 0, -1, 0}},
+    {"-0.50 % of 1.01 = -0.00505, rounded once", 101, -50, {0, -1, -1, -1, -1, -1, 0}},
     {"100 % of the largest amount",
      838860799,
      10000,
@@ -269,6 +276,8 @@ TEST(Percent, OfATotalRoundsBySignAndSaysWhenItWraps) {
          true},
         {"-8.25 % of -10.00, a tie", -1000, -825, {82, 83, 83, 82, 82, 82, 83}, true},
         {"50 % of -0.03, a tie to the even -2", -3, 5000, {-1, -2, -2, -1, -2, -2, -1}, true},
+        {"0.50 % of 0.99 = 0.00495, rounded once", 99, 50, {0, 1, 0, 0, 0, 0, 1}, true},
+        {"0.50 % of -1.01 = -0.00505, rounded once", -101, 50, {0, -1, -1, -1, -1, -1, 0}, true},
         {"100 % of LLONG_MIN",
          LLONG_MIN,
          10000,

@@ -26,6 +26,14 @@ struct TotalRateRow {
     bool exact;
 };
 
+// The same, with exact mode by mode.
+struct TotalRateEdgeRow {
+    long long amount;
+    const char* rate;
+    std::array<long long, 7> rounded;
+    std::array<bool, 7> exact;
+};
+
 inline const RateRow value_rate_rows[] = {
     {0, "0", {0LL, 0LL, 0LL, 0LL, 0LL, 0LL, 0LL}},
     {0, "1", {0LL, 0LL, 0LL, 0LL, 0LL, 0LL, 0LL}},
@@ -959,6 +967,57 @@ inline const TotalRateRow total_rate_rows[] = {
      {9223372037LL, 9223372036LL, 9223372037LL, 9223372037LL, 9223372037LL, 9223372036LL,
       9223372037LL},
      false},
+};
+
+inline const TotalRateEdgeRow total_rate_edge_rows[] = {
+    {9223372026854775808LL,
+     "2.000000005",
+     {26116860134LL, 26116860135LL, 26116860134LL, 26116860134LL, 26116860134LL, 26116860134LL,
+      26116860135LL},
+     {false, false, false, false, false, false, false}},
+    {-9223372026854775808LL,
+     "2.000000005",
+     {-26116860134LL, -26116860135LL, -26116860134LL, -26116860134LL, -26116860134LL,
+      -26116860135LL, -26116860134LL},
+     {false, false, false, false, false, false, false}},
+    {9223372013796345774LL,
+     "2.000000005",
+     {0LL, 1LL, 1LL, 1LL, 1LL, 0LL, 1LL},
+     {false, false, false, false, false, false, false}},
+    {-9223372013796345774LL,
+     "2.000000005",
+     {0LL, -1LL, -1LL, -1LL, -1LL, -1LL, 0LL},
+     {false, false, false, false, false, false, false}},
+    {9223372027631403780LL,
+     "2.000000002",
+     {-1LL, 0LL, -1LL, -1LL, -1LL, -1LL, 0LL},
+     {false, false, false, false, false, false, false}},
+    {-9223372027631403780LL,
+     "2.000000002",
+     {1LL, 0LL, 1LL, 1LL, 1LL, 0LL, 1LL},
+     {false, false, false, false, false, false, false}},
+    {9223372018408031771LL,
+     "2.000000004",
+     {-1LL, 0LL, 0LL, 0LL, 0LL, -1LL, 0LL},
+     {false, false, false, false, false, false, false}},
+    {7264757177905550000LL,
+     "2.53921",
+     {-1LL, 0LL, 0LL, -1LL, 0LL, -1LL, 0LL},
+     {false, false, false, false, false, false, false}},
+    {LLONG_MIN,
+     "2",
+     {0LL, 0LL, 0LL, 0LL, 0LL, 0LL, 0LL},
+     {false, false, false, false, false, false, false}},
+    {9223372027631403780LL,
+     "1.000000001",
+     {9223372036854775807LL, LLONG_MIN, LLONG_MIN, LLONG_MIN, LLONG_MIN, 9223372036854775807LL,
+      LLONG_MIN},
+     {true, false, false, false, false, true, false}},
+    {-9223372027631403781LL,
+     "1.000000001",
+     {LLONG_MIN, 9223372036854775807LL, 9223372036854775807LL, 9223372036854775807LL,
+      9223372036854775807LL, 9223372036854775807LL, LLONG_MIN},
+     {true, false, false, false, false, false, true}},
 };
 
 }  // namespace test

@@ -273,6 +273,24 @@ TEST(RateScale, TotalAgainstExactProducts) {
     }
 }
 
+// Near 2^64 hundredths, where the product modulo 2^64 looks like an amount
+// in range and only the flag says it is not, and within a hundredth of
+// either end of long long, where the flag depends on the mode.
+TEST(RateScale, TotalFlagsEachWrapThatLeavesAnAmountInRange) {
+    for (const test::TotalRateEdgeRow& row : test::total_rate_edge_rows) {
+        const total t = total::from_hundredths(row.amount);
+        const rate r = rate_of(row.rate);
+        for (std::size_t i = 0; i < test::all_modes.size(); ++i) {
+            const rounding mode = test::all_modes.at(i);
+            SCOPED_TRACE(row_name(row.amount, row.rate, mode));
+            EXPECT_EQ(scale(t, r, mode).hundredths(), row.rounded.at(i));
+            total checked = total::from_hundredths(1234);
+            EXPECT_EQ(ckd_scale(checked, t, r, mode), !row.exact.at(i));
+            EXPECT_EQ(checked, scale(t, r, mode));
+        }
+    }
+}
+
 // The rows hold both sides of each edge the checked forms judge.
 TEST(RateScale, RowsReachEveryEdge) {
     const auto count_rows = [](const auto& rows, auto is_out) {

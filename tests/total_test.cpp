@@ -147,6 +147,15 @@ TEST(TotalSums, EachTypeAddsWhatItMeans) {
         {total{} + top_255, 155},  // a value's canonical count
         {total{} + signed_top_255, 155},
         {total{} + value::from_word(make_value(0, 255)), 255},
+        // Stored fractions of 100 and more, on both sides of the modulus
+        // 100 * 2^24 that a canonical count stays below.
+        {total{} + value::from_word(make_value(0, 100)), 100},
+        {total{} + value::from_word(make_value(16777214, 199)), 1677721599},
+        {total{} + value::from_word(make_value(16777214, 200)), 0},
+        {total{} + value::from_word(make_value(16777215, 100)), 0},
+        {total{} + value::from_word(make_value(16777215, 101)), 1},
+        {t(5) - value::from_word(make_value(16777215, 100)), 5},
+        {value::from_word(make_value(16777215, 150)) - t(5), 45},
         {total{} - 1_if, -100},
         {total{} - (-1_sif), 100},
         {1_if + t(5), 105},
@@ -259,6 +268,21 @@ constexpr ScaleCase scale_cases[] = {
     {LLONG_MAX, 0, INT_MIN, all(0), none},
     {7, 3, 0, all(0), every},
     {LLONG_MIN, INT_MIN, 0, all(0), every},
+    // Near 2^64 hundredths, where n times the whole quotient of t by d is
+    // below 2^64 and the rounding carries past it: the result modulo 2^64 is
+    // a small amount, and only the flag says it wrapped; ties included.
+    // Found by a search of t, n and d.
+    {7905747460161236407LL, 7, 3, {0, 1, 0, 0, 0, 0, 1}, every},
+    {-7905747460161236407LL, 7, 3, {0, -1, 0, 0, 0, -1, 0}, every},
+    {7905747460161236407LL, -7, 3, {0, -1, 0, 0, 0, -1, 0}, every},
+    {7378697629483820647LL, 5, 2, {1, 2, 2, 1, 2, 1, 2}, every},
+    {8198552921648689607LL, 9, 4, {-1, 0, 0, 0, 0, -1, 0}, every},
+    {-8198552921648689607LL, 9, 4, {1, 0, 0, 0, 0, 0, 1}, every},
+    {7140675125306923206LL, 31, 12, {-1, 0, 0, -1, 0, -1, 0}, every},
+    {-7140675125306923206LL, -31, -12, {1, 0, 0, 1, 0, 0, 1}, every},
+    // Within a hundredth of either end of long long: the flag by mode.
+    {6148914691236517205LL, 3, 2, {LLONG_MAX, LLONG_MIN, LLONG_MIN, LLONG_MAX, LLONG_MIN, LLONG_MAX, LLONG_MIN}, {false, true, true, false, true, false, true}},
+    {-5534023222112865485LL, 5, 3, {LLONG_MIN, LLONG_MAX, LLONG_MIN, LLONG_MIN, LLONG_MIN, LLONG_MAX, LLONG_MIN}, {false, true, false, false, false, true, false}},
 };
 // clang-format on
 
@@ -501,6 +525,7 @@ TEST(TotalText, ReadsAnOptionalMinusDigitsAndTwoDecimals) {
         {"92233720368547758.08", std::errc::result_out_of_range, 20, 0},
         {"92233720368547759", std::errc::result_out_of_range, 17, 0},
         {"999999999999999999999", std::errc::result_out_of_range, 21, 0},
+        {"100000000000000000", std::errc::result_out_of_range, 18, 0},
         {"-0", std::errc{}, 2, 0},
         {"-0.00", std::errc{}, 5, 0},
         {"25023897.00", std::errc{}, 11, 2502389700},
@@ -570,6 +595,14 @@ TEST(TotalStreams, ReadAsFromCharsDoes) {
         {"-0000000000000000000000012.50;", true, -1250, ";"},
         {"-x", false, 0, "-x"},
         {"+1", false, 0, "+1"},
+        // 18 significant whole digits are past the range, however many
+        // leading zeros come first; 17 may be in it.
+        {"123456789012345678", false, 0, ""},
+        {"-100000000000000000.00 1", false, 0, " 1"},
+        {"000100000000000000000", false, 0, ""},
+        {"1234567890123456789012.50", false, 0, ""},
+        {"00012345678901234567.89;", true, 1234567890123456789, ";"},
+        {"-99999999999999999.99", false, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
