@@ -41,6 +41,9 @@ int intfloat_percent(int value, int rate, intfloat_rounding_t mode) {
 }
 int intfloat_quotient(int a, int b) { return intfloat_c_calls::quotient(a, b); }
 int intfloat_remainder(int a, int b) { return intfloat_c_calls::remainder(a, b); }
+long long intfloat_round_mode(int value, intfloat_rounding_t mode) {
+    return intfloat_c_calls::round_mode(value, mode);
+}
 bool intfloat_ckd_set(int* result, int n) { return intfloat_c_calls::ckd_set(*result, n); }
 bool intfloat_ckd_inc(int* result, int value, int amount) {
     return intfloat_c_calls::ckd_inc(*result, value, amount);
@@ -101,6 +104,9 @@ int intfloat_signed_div(int v, int divisor) { return intfloat_c_calls::signed_di
 int intfloat_signed_cmp(int a, int b) { return intfloat_c_calls::signed_cmp(a, b); }
 int intfloat_signed_round(int v) { return intfloat_c_calls::signed_round(v); }
 int intfloat_signed_abs(int v) { return intfloat_c_calls::signed_abs(v); }
+long long intfloat_signed_round_mode(int v, intfloat_rounding_t mode) {
+    return intfloat_c_calls::signed_round_mode(v, mode);
+}
 int intfloat_signed_mulv(int a, int b, intfloat_rounding_t mode) {
     return intfloat_c_calls::signed_mulv(a, b, mode);
 }
@@ -173,6 +179,8 @@ char* intfloat_signed_to_chars(char* first, char* last, int v) {
 const char* intfloat_signed_from_chars(const char* first, const char* last, int* v, int* error) {
     return intfloat_c_calls::signed_from_chars(first, last, *v, *error);
 }
+int64_t intfloat_total_from_value(int value) { return intfloat_c_calls::total_from_value(value); }
+int64_t intfloat_total_from_signed(int v) { return intfloat_c_calls::total_from_signed(v); }
 int64_t intfloat_total_add(int64_t a, int64_t b) { return intfloat_c_calls::total_add(a, b); }
 int64_t intfloat_total_sub(int64_t a, int64_t b) { return intfloat_c_calls::total_sub(a, b); }
 int64_t intfloat_total_add_value(int64_t t, int value) {
@@ -187,9 +195,59 @@ int64_t intfloat_total_add_signed(int64_t t, int v) {
 int64_t intfloat_total_sub_signed(int64_t t, int v) {
     return intfloat_c_calls::total_sub_signed(t, v);
 }
+int64_t intfloat_total_neg(int64_t t) { return intfloat_c_calls::total_neg(t); }
+int64_t intfloat_total_abs(int64_t t) { return intfloat_c_calls::total_abs(t); }
+int64_t intfloat_total_mul(int64_t t, int64_t n) { return intfloat_c_calls::total_mul(t, n); }
+int64_t intfloat_total_div(int64_t t, int64_t n) { return intfloat_c_calls::total_div(t, n); }
 int intfloat_total_cmp(int64_t a, int64_t b) { return intfloat_c_calls::total_cmp(a, b); }
-int64_t intfloat_total_scale(int64_t t, int numerator, int denominator, intfloat_rounding_t mode) {
+int64_t intfloat_total_round_mode(int64_t t, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_round_mode(t, mode);
+}
+int64_t intfloat_total_scale(int64_t t, int64_t numerator, int64_t denominator,
+                             intfloat_rounding_t mode) {
     return intfloat_c_calls::total_scale(t, numerator, denominator, mode);
+}
+int64_t intfloat_total_mulv(int64_t a, int64_t b, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_mulv(a, b, mode);
+}
+int64_t intfloat_total_mulv_value(int64_t t, int value, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_mulv_value(t, value, mode);
+}
+int64_t intfloat_total_mulv_signed(int64_t t, int v, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_mulv_signed(t, v, mode);
+}
+int64_t intfloat_total_value_mulv(int value, int64_t t, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_value_mulv(value, t, mode);
+}
+int64_t intfloat_total_signed_mulv(int v, int64_t t, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_signed_mulv(v, t, mode);
+}
+int64_t intfloat_total_divv(int64_t a, int64_t b, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_divv(a, b, mode);
+}
+int64_t intfloat_total_divv_value(int64_t t, int value, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_divv_value(t, value, mode);
+}
+int64_t intfloat_total_divv_signed(int64_t t, int v, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_divv_signed(t, v, mode);
+}
+int64_t intfloat_total_value_divv(int value, int64_t t, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_value_divv(value, t, mode);
+}
+int64_t intfloat_total_signed_divv(int v, int64_t t, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_signed_divv(v, t, mode);
+}
+int64_t intfloat_total_quantize(int64_t t, int64_t step, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_quantize(t, step, mode);
+}
+int64_t intfloat_total_quantize_value(int64_t t, int step, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_quantize_value(t, step, mode);
+}
+int64_t intfloat_total_quantize_signed(int64_t t, int step, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_quantize_signed(t, step, mode);
+}
+int64_t intfloat_total_share(int64_t t, int64_t count, int64_t index) {
+    return intfloat_c_calls::total_share(t, count, index);
 }
 int64_t intfloat_total_percent(int64_t t, int rate, intfloat_rounding_t mode) {
     return intfloat_c_calls::total_percent(t, rate, mode);
@@ -206,9 +264,67 @@ bool intfloat_total_ckd_add(int64_t* result, int64_t a, int64_t b) {
 bool intfloat_total_ckd_sub(int64_t* result, int64_t a, int64_t b) {
     return intfloat_c_calls::total_ckd_sub(*result, a, b);
 }
-bool intfloat_total_ckd_scale(int64_t* result, int64_t t, int numerator, int denominator,
+bool intfloat_total_ckd_neg(int64_t* result, int64_t t) {
+    return intfloat_c_calls::total_ckd_neg(*result, t);
+}
+bool intfloat_total_ckd_abs(int64_t* result, int64_t t) {
+    return intfloat_c_calls::total_ckd_abs(*result, t);
+}
+bool intfloat_total_ckd_mul(int64_t* result, int64_t t, int64_t n) {
+    return intfloat_c_calls::total_ckd_mul(*result, t, n);
+}
+bool intfloat_total_ckd_div(int64_t* result, int64_t t, int64_t n) {
+    return intfloat_c_calls::total_ckd_div(*result, t, n);
+}
+bool intfloat_total_ckd_scale(int64_t* result, int64_t t, int64_t numerator, int64_t denominator,
                               intfloat_rounding_t mode) {
     return intfloat_c_calls::total_ckd_scale(*result, t, numerator, denominator, mode);
+}
+bool intfloat_total_ckd_mulv(int64_t* result, int64_t a, int64_t b, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_ckd_mulv(*result, a, b, mode);
+}
+bool intfloat_total_ckd_mulv_value(int64_t* result, int64_t t, int value,
+                                   intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_ckd_mulv_value(*result, t, value, mode);
+}
+bool intfloat_total_ckd_mulv_signed(int64_t* result, int64_t t, int v, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_ckd_mulv_signed(*result, t, v, mode);
+}
+bool intfloat_total_ckd_value_mulv(int64_t* result, int value, int64_t t,
+                                   intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_ckd_value_mulv(*result, value, t, mode);
+}
+bool intfloat_total_ckd_signed_mulv(int64_t* result, int v, int64_t t, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_ckd_signed_mulv(*result, v, t, mode);
+}
+bool intfloat_total_ckd_divv(int64_t* result, int64_t a, int64_t b, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_ckd_divv(*result, a, b, mode);
+}
+bool intfloat_total_ckd_divv_value(int64_t* result, int64_t t, int value,
+                                   intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_ckd_divv_value(*result, t, value, mode);
+}
+bool intfloat_total_ckd_divv_signed(int64_t* result, int64_t t, int v, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_ckd_divv_signed(*result, t, v, mode);
+}
+bool intfloat_total_ckd_value_divv(int64_t* result, int value, int64_t t,
+                                   intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_ckd_value_divv(*result, value, t, mode);
+}
+bool intfloat_total_ckd_signed_divv(int64_t* result, int v, int64_t t, intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_ckd_signed_divv(*result, v, t, mode);
+}
+bool intfloat_total_ckd_quantize(int64_t* result, int64_t t, int64_t step,
+                                 intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_ckd_quantize(*result, t, step, mode);
+}
+bool intfloat_total_ckd_quantize_value(int64_t* result, int64_t t, int step,
+                                       intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_ckd_quantize_value(*result, t, step, mode);
+}
+bool intfloat_total_ckd_quantize_signed(int64_t* result, int64_t t, int step,
+                                        intfloat_rounding_t mode) {
+    return intfloat_c_calls::total_ckd_quantize_signed(*result, t, step, mode);
 }
 bool intfloat_total_ckd_percent(int64_t* result, int64_t t, int rate, intfloat_rounding_t mode) {
     return intfloat_c_calls::total_ckd_percent(*result, t, rate, mode);
@@ -250,6 +366,16 @@ bool intfloat_rate_ckd_scale_signed(int* result, int v, intfloat_rate_t r,
 bool intfloat_rate_ckd_scale_total(int64_t* result, int64_t t, intfloat_rate_t r,
                                    intfloat_rounding_t mode) {
     return intfloat_c_calls::rate_ckd_scale_total(*result, t, r.billionths, mode);
+}
+int64_t intfloat_rate_percent_total(int64_t t, intfloat_rate_t r, intfloat_rounding_t mode) {
+    return intfloat_c_calls::rate_percent_total(t, r.billionths, mode);
+}
+bool intfloat_rate_ckd_percent_total(int64_t* result, int64_t t, intfloat_rate_t r,
+                                     intfloat_rounding_t mode) {
+    return intfloat_c_calls::rate_ckd_percent_total(*result, t, r.billionths, mode);
+}
+int64_t intfloat_rate_round_mode(intfloat_rate_t r, intfloat_rounding_t mode) {
+    return intfloat_c_calls::rate_round_mode(r.billionths, mode);
 }
 char* intfloat_rate_to_chars(char* first, char* last, intfloat_rate_t r) {
     return intfloat_c_calls::rate_to_chars(first, last, r.billionths);

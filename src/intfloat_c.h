@@ -91,6 +91,9 @@ int intfloat_share(int total, int count, int index);
 int intfloat_percent(int value, int rate, intfloat_rounding_t mode);
 int intfloat_quotient(int a, int b);
 int intfloat_remainder(int a, int b);
+/* round(value, mode): the whole units, rounded once by mode, as a long long.
+ * intfloat_rnd is the one-argument round. */
+long long intfloat_round_mode(int value, intfloat_rounding_t mode);
 
 /* The C++ checked forms take int &result; these take int *result. */
 bool intfloat_ckd_set(int* result, int n);
@@ -145,6 +148,8 @@ int intfloat_signed_share(int total, int count, int index);
 int intfloat_signed_percent(int v, int rate, intfloat_rounding_t mode);
 int intfloat_signed_quotient(int a, int b);
 int intfloat_signed_remainder(int a, int b);
+/* round(v, mode): the whole units, rounded once by mode. */
+long long intfloat_signed_round_mode(int v, intfloat_rounding_t mode);
 
 bool intfloat_signed_ckd_from_whole(int* result, int n);
 bool intfloat_signed_ckd_add(int* result, int a, int b);
@@ -170,14 +175,44 @@ const char* intfloat_signed_from_chars(const char* first, const char* last, int*
 
 /* ---- Totals: intfloat::total as its int64_t count of hundredths. ---- */
 
+/* total::from_value(value) and from_signed(v): the same amount as a total. */
+int64_t intfloat_total_from_value(int value);
+int64_t intfloat_total_from_signed(int v);
+
 int64_t intfloat_total_add(int64_t a, int64_t b);       /* a + b */
 int64_t intfloat_total_sub(int64_t a, int64_t b);       /* a - b */
 int64_t intfloat_total_add_value(int64_t t, int value); /* t + value */
 int64_t intfloat_total_sub_value(int64_t t, int value); /* t - value */
 int64_t intfloat_total_add_signed(int64_t t, int v);    /* t + signed_value */
 int64_t intfloat_total_sub_signed(int64_t t, int v);    /* t - signed_value */
+int64_t intfloat_total_neg(int64_t t);                  /* -t */
+int64_t intfloat_total_abs(int64_t t);                  /* abs(t) */
+int64_t intfloat_total_mul(int64_t t, int64_t n);       /* t * n, n a long long */
+int64_t intfloat_total_div(int64_t t, int64_t n);       /* t / n, n a long long */
 int intfloat_total_cmp(int64_t a, int64_t b);           /* cmp(a, b) */
-int64_t intfloat_total_scale(int64_t t, int numerator, int denominator, intfloat_rounding_t mode);
+/* round(t, mode): the whole units, rounded once by mode. */
+int64_t intfloat_total_round_mode(int64_t t, intfloat_rounding_t mode);
+int64_t intfloat_total_scale(int64_t t, int64_t numerator, int64_t denominator,
+                             intfloat_rounding_t mode);
+/* mul(a, b, mode) and div(a, b, mode) of two amounts, one a total at least:
+ * _value or _signed after the operation names the word that the second
+ * argument is, and before it the word that the first is, so that
+ * total_value_divv(value, t, mode) is div(value, t, mode). */
+int64_t intfloat_total_mulv(int64_t a, int64_t b, intfloat_rounding_t mode);
+int64_t intfloat_total_mulv_value(int64_t t, int value, intfloat_rounding_t mode);
+int64_t intfloat_total_mulv_signed(int64_t t, int v, intfloat_rounding_t mode);
+int64_t intfloat_total_value_mulv(int value, int64_t t, intfloat_rounding_t mode);
+int64_t intfloat_total_signed_mulv(int v, int64_t t, intfloat_rounding_t mode);
+int64_t intfloat_total_divv(int64_t a, int64_t b, intfloat_rounding_t mode);
+int64_t intfloat_total_divv_value(int64_t t, int value, intfloat_rounding_t mode);
+int64_t intfloat_total_divv_signed(int64_t t, int v, intfloat_rounding_t mode);
+int64_t intfloat_total_value_divv(int value, int64_t t, intfloat_rounding_t mode);
+int64_t intfloat_total_signed_divv(int v, int64_t t, intfloat_rounding_t mode);
+/* quantize(t, step, mode) with the step a total, a value or a signed amount. */
+int64_t intfloat_total_quantize(int64_t t, int64_t step, intfloat_rounding_t mode);
+int64_t intfloat_total_quantize_value(int64_t t, int step, intfloat_rounding_t mode);
+int64_t intfloat_total_quantize_signed(int64_t t, int step, intfloat_rounding_t mode);
+int64_t intfloat_total_share(int64_t t, int64_t count, int64_t index);
 /* percent(t, rate, mode) with the rate a signed amount. */
 int64_t intfloat_total_percent(int64_t t, int rate, intfloat_rounding_t mode);
 int64_t intfloat_total_quotient(int64_t a, int64_t b);
@@ -185,8 +220,28 @@ int64_t intfloat_total_remainder(int64_t a, int64_t b);
 
 bool intfloat_total_ckd_add(int64_t* result, int64_t a, int64_t b);
 bool intfloat_total_ckd_sub(int64_t* result, int64_t a, int64_t b);
-bool intfloat_total_ckd_scale(int64_t* result, int64_t t, int numerator, int denominator,
+bool intfloat_total_ckd_neg(int64_t* result, int64_t t);
+bool intfloat_total_ckd_abs(int64_t* result, int64_t t);
+bool intfloat_total_ckd_mul(int64_t* result, int64_t t, int64_t n);
+bool intfloat_total_ckd_div(int64_t* result, int64_t t, int64_t n);
+bool intfloat_total_ckd_scale(int64_t* result, int64_t t, int64_t numerator, int64_t denominator,
                               intfloat_rounding_t mode);
+bool intfloat_total_ckd_mulv(int64_t* result, int64_t a, int64_t b, intfloat_rounding_t mode);
+bool intfloat_total_ckd_mulv_value(int64_t* result, int64_t t, int value, intfloat_rounding_t mode);
+bool intfloat_total_ckd_mulv_signed(int64_t* result, int64_t t, int v, intfloat_rounding_t mode);
+bool intfloat_total_ckd_value_mulv(int64_t* result, int value, int64_t t, intfloat_rounding_t mode);
+bool intfloat_total_ckd_signed_mulv(int64_t* result, int v, int64_t t, intfloat_rounding_t mode);
+bool intfloat_total_ckd_divv(int64_t* result, int64_t a, int64_t b, intfloat_rounding_t mode);
+bool intfloat_total_ckd_divv_value(int64_t* result, int64_t t, int value, intfloat_rounding_t mode);
+bool intfloat_total_ckd_divv_signed(int64_t* result, int64_t t, int v, intfloat_rounding_t mode);
+bool intfloat_total_ckd_value_divv(int64_t* result, int value, int64_t t, intfloat_rounding_t mode);
+bool intfloat_total_ckd_signed_divv(int64_t* result, int v, int64_t t, intfloat_rounding_t mode);
+bool intfloat_total_ckd_quantize(int64_t* result, int64_t t, int64_t step,
+                                 intfloat_rounding_t mode);
+bool intfloat_total_ckd_quantize_value(int64_t* result, int64_t t, int step,
+                                       intfloat_rounding_t mode);
+bool intfloat_total_ckd_quantize_signed(int64_t* result, int64_t t, int step,
+                                        intfloat_rounding_t mode);
 bool intfloat_total_ckd_percent(int64_t* result, int64_t t, int rate, intfloat_rounding_t mode);
 bool intfloat_total_ckd_quotient(int64_t* result, int64_t a, int64_t b);
 bool intfloat_total_ckd_remainder(int64_t* result, int64_t a, int64_t b);
@@ -201,8 +256,9 @@ const char* intfloat_total_from_chars(const char* first, const char* last, int64
 
 /* A factor of 0 to 2147483647.999999999 as its count of billionths: 0.375 is
  * 375000000. Made by intfloat_rate_from_chars, or {0} for 0. A count
- * outside 0 .. 2147483647999999999 is no rate: the scale functions give 0
- * (their ckd forms return true) and to_chars returns NULL. */
+ * outside 0 .. 2147483647999999999 is no rate: the scale and percent
+ * functions give 0 (their ckd forms return true), so does round, and
+ * to_chars returns NULL. */
 typedef struct intfloat_rate_t {
     int64_t billionths;
 } intfloat_rate_t;
@@ -216,6 +272,13 @@ bool intfloat_rate_ckd_scale_signed(int* result, int v, intfloat_rate_t r,
                                     intfloat_rounding_t mode);
 bool intfloat_rate_ckd_scale_total(int64_t* result, int64_t t, intfloat_rate_t r,
                                    intfloat_rounding_t mode);
+/* percent(t, r, mode): r percent of a total. */
+int64_t intfloat_rate_percent_total(int64_t t, intfloat_rate_t r, intfloat_rounding_t mode);
+bool intfloat_rate_ckd_percent_total(int64_t* result, int64_t t, intfloat_rate_t r,
+                                     intfloat_rounding_t mode);
+/* round(r, mode): the factor's whole units, rounded once by mode; 0 for a
+ * count that is no rate. */
+int64_t intfloat_rate_round_mode(intfloat_rate_t r, intfloat_rounding_t mode);
 
 char* intfloat_rate_to_chars(char* first, char* last, intfloat_rate_t r);
 const char* intfloat_rate_from_chars(const char* first, const char* last, intfloat_rate_t* r,

@@ -109,6 +109,9 @@ int percent(int value, int rate, int mode) noexcept {
 }
 int quotient(int a, int b) noexcept { return intfloat_quotient(a, b); }
 int remainder(int a, int b) noexcept { return intfloat_remainder(a, b); }
+long long round_mode(int value, int mode) noexcept {
+    return intfloat::round(as_value(value), mode_of(mode));
+}
 
 bool ckd_set(int& result, int n) noexcept { return intfloat_ckd_set(result, n); }
 bool ckd_inc(int& result, int value, int amount) noexcept {
@@ -168,6 +171,9 @@ int signed_div(int v, int divisor) noexcept { return (amount(v) / divisor).word(
 int signed_cmp(int a, int b) noexcept { return intfloat::cmp(amount(a), amount(b)); }
 int signed_round(int v) noexcept { return intfloat::round(amount(v)); }
 int signed_abs(int v) noexcept { return intfloat::abs(amount(v)).word(); }
+long long signed_round_mode(int v, int mode) noexcept {
+    return intfloat::round(amount(v), mode_of(mode));
+}
 int signed_mulv(int a, int b, int mode) noexcept {
     return intfloat::mul(amount(a), amount(b), mode_of(mode)).word();
 }
@@ -265,6 +271,12 @@ const char* signed_from_chars(const char* first, const char* last, int& v, int& 
                 [&v](signed_value p) { v = p.word(); });
 }
 
+std::int64_t total_from_value(int value) noexcept {
+    return total::from_value(as_value(value)).hundredths();
+}
+std::int64_t total_from_signed(int v) noexcept {
+    return total::from_signed(amount(v)).hundredths();
+}
 std::int64_t total_add(std::int64_t a, std::int64_t b) noexcept {
     return (count(a) + count(b)).hundredths();
 }
@@ -283,9 +295,63 @@ std::int64_t total_add_signed(std::int64_t t, int v) noexcept {
 std::int64_t total_sub_signed(std::int64_t t, int v) noexcept {
     return (count(t) - amount(v)).hundredths();
 }
+std::int64_t total_neg(std::int64_t t) noexcept { return (-count(t)).hundredths(); }
+std::int64_t total_abs(std::int64_t t) noexcept { return intfloat::abs(count(t)).hundredths(); }
+std::int64_t total_mul(std::int64_t t, std::int64_t n) noexcept {
+    return (count(t) * n).hundredths();
+}
+std::int64_t total_div(std::int64_t t, std::int64_t n) noexcept {
+    return (count(t) / n).hundredths();
+}
 int total_cmp(std::int64_t a, std::int64_t b) noexcept { return intfloat::cmp(count(a), count(b)); }
-std::int64_t total_scale(std::int64_t t, int numerator, int denominator, int mode) noexcept {
+std::int64_t total_round_mode(std::int64_t t, int mode) noexcept {
+    return intfloat::round(count(t), mode_of(mode));
+}
+std::int64_t total_scale(std::int64_t t, std::int64_t numerator, std::int64_t denominator,
+                         int mode) noexcept {
     return intfloat::scale(count(t), numerator, denominator, mode_of(mode)).hundredths();
+}
+std::int64_t total_mulv(std::int64_t a, std::int64_t b, int mode) noexcept {
+    return intfloat::mul(count(a), count(b), mode_of(mode)).hundredths();
+}
+std::int64_t total_mulv_value(std::int64_t t, int value, int mode) noexcept {
+    return intfloat::mul(count(t), as_value(value), mode_of(mode)).hundredths();
+}
+std::int64_t total_mulv_signed(std::int64_t t, int v, int mode) noexcept {
+    return intfloat::mul(count(t), amount(v), mode_of(mode)).hundredths();
+}
+std::int64_t total_value_mulv(int value, std::int64_t t, int mode) noexcept {
+    return intfloat::mul(as_value(value), count(t), mode_of(mode)).hundredths();
+}
+std::int64_t total_signed_mulv(int v, std::int64_t t, int mode) noexcept {
+    return intfloat::mul(amount(v), count(t), mode_of(mode)).hundredths();
+}
+std::int64_t total_divv(std::int64_t a, std::int64_t b, int mode) noexcept {
+    return intfloat::div(count(a), count(b), mode_of(mode)).hundredths();
+}
+std::int64_t total_divv_value(std::int64_t t, int value, int mode) noexcept {
+    return intfloat::div(count(t), as_value(value), mode_of(mode)).hundredths();
+}
+std::int64_t total_divv_signed(std::int64_t t, int v, int mode) noexcept {
+    return intfloat::div(count(t), amount(v), mode_of(mode)).hundredths();
+}
+std::int64_t total_value_divv(int value, std::int64_t t, int mode) noexcept {
+    return intfloat::div(as_value(value), count(t), mode_of(mode)).hundredths();
+}
+std::int64_t total_signed_divv(int v, std::int64_t t, int mode) noexcept {
+    return intfloat::div(amount(v), count(t), mode_of(mode)).hundredths();
+}
+std::int64_t total_quantize(std::int64_t t, std::int64_t step, int mode) noexcept {
+    return intfloat::quantize(count(t), count(step), mode_of(mode)).hundredths();
+}
+std::int64_t total_quantize_value(std::int64_t t, int step, int mode) noexcept {
+    return intfloat::quantize(count(t), as_value(step), mode_of(mode)).hundredths();
+}
+std::int64_t total_quantize_signed(std::int64_t t, int step, int mode) noexcept {
+    return intfloat::quantize(count(t), amount(step), mode_of(mode)).hundredths();
+}
+std::int64_t total_share(std::int64_t t, std::int64_t shares, std::int64_t index) noexcept {
+    return intfloat::share(count(t), shares, index).hundredths();
 }
 std::int64_t total_percent(std::int64_t t, int rate, int mode) noexcept {
     return intfloat::percent(count(t), amount(rate), mode_of(mode)).hundredths();
@@ -304,10 +370,82 @@ bool total_ckd_sub(std::int64_t& result, std::int64_t a, std::int64_t b) noexcep
     return total_checked(result,
                          [a, b](total& r) { return intfloat::ckd_sub(r, count(a), count(b)); });
 }
-bool total_ckd_scale(std::int64_t& result, std::int64_t t, int numerator, int denominator,
-                     int mode) noexcept {
+bool total_ckd_neg(std::int64_t& result, std::int64_t t) noexcept {
+    return total_checked(result, [t](total& r) { return intfloat::ckd_neg(r, count(t)); });
+}
+bool total_ckd_abs(std::int64_t& result, std::int64_t t) noexcept {
+    return total_checked(result, [t](total& r) { return intfloat::ckd_abs(r, count(t)); });
+}
+bool total_ckd_mul(std::int64_t& result, std::int64_t t, std::int64_t n) noexcept {
+    return total_checked(result, [t, n](total& r) { return intfloat::ckd_mul(r, count(t), n); });
+}
+bool total_ckd_div(std::int64_t& result, std::int64_t t, std::int64_t n) noexcept {
+    return total_checked(result, [t, n](total& r) { return intfloat::ckd_div(r, count(t), n); });
+}
+bool total_ckd_scale(std::int64_t& result, std::int64_t t, std::int64_t numerator,
+                     std::int64_t denominator, int mode) noexcept {
     return total_checked(result, [=](total& r) {
         return intfloat::ckd_scale(r, count(t), numerator, denominator, mode_of(mode));
+    });
+}
+bool total_ckd_mulv(std::int64_t& result, std::int64_t a, std::int64_t b, int mode) noexcept {
+    return total_checked(
+        result, [=](total& r) { return intfloat::ckd_mul(r, count(a), count(b), mode_of(mode)); });
+}
+bool total_ckd_mulv_value(std::int64_t& result, std::int64_t t, int value, int mode) noexcept {
+    return total_checked(result, [=](total& r) {
+        return intfloat::ckd_mul(r, count(t), as_value(value), mode_of(mode));
+    });
+}
+bool total_ckd_mulv_signed(std::int64_t& result, std::int64_t t, int v, int mode) noexcept {
+    return total_checked(
+        result, [=](total& r) { return intfloat::ckd_mul(r, count(t), amount(v), mode_of(mode)); });
+}
+bool total_ckd_value_mulv(std::int64_t& result, int value, std::int64_t t, int mode) noexcept {
+    return total_checked(result, [=](total& r) {
+        return intfloat::ckd_mul(r, as_value(value), count(t), mode_of(mode));
+    });
+}
+bool total_ckd_signed_mulv(std::int64_t& result, int v, std::int64_t t, int mode) noexcept {
+    return total_checked(
+        result, [=](total& r) { return intfloat::ckd_mul(r, amount(v), count(t), mode_of(mode)); });
+}
+bool total_ckd_divv(std::int64_t& result, std::int64_t a, std::int64_t b, int mode) noexcept {
+    return total_checked(
+        result, [=](total& r) { return intfloat::ckd_div(r, count(a), count(b), mode_of(mode)); });
+}
+bool total_ckd_divv_value(std::int64_t& result, std::int64_t t, int value, int mode) noexcept {
+    return total_checked(result, [=](total& r) {
+        return intfloat::ckd_div(r, count(t), as_value(value), mode_of(mode));
+    });
+}
+bool total_ckd_divv_signed(std::int64_t& result, std::int64_t t, int v, int mode) noexcept {
+    return total_checked(
+        result, [=](total& r) { return intfloat::ckd_div(r, count(t), amount(v), mode_of(mode)); });
+}
+bool total_ckd_value_divv(std::int64_t& result, int value, std::int64_t t, int mode) noexcept {
+    return total_checked(result, [=](total& r) {
+        return intfloat::ckd_div(r, as_value(value), count(t), mode_of(mode));
+    });
+}
+bool total_ckd_signed_divv(std::int64_t& result, int v, std::int64_t t, int mode) noexcept {
+    return total_checked(
+        result, [=](total& r) { return intfloat::ckd_div(r, amount(v), count(t), mode_of(mode)); });
+}
+bool total_ckd_quantize(std::int64_t& result, std::int64_t t, std::int64_t step,
+                        int mode) noexcept {
+    return total_checked(result, [=](total& r) {
+        return intfloat::ckd_quantize(r, count(t), count(step), mode_of(mode));
+    });
+}
+bool total_ckd_quantize_value(std::int64_t& result, std::int64_t t, int step, int mode) noexcept {
+    return total_checked(result, [=](total& r) {
+        return intfloat::ckd_quantize(r, count(t), as_value(step), mode_of(mode));
+    });
+}
+bool total_ckd_quantize_signed(std::int64_t& result, std::int64_t t, int step, int mode) noexcept {
+    return total_checked(result, [=](total& r) {
+        return intfloat::ckd_quantize(r, count(t), amount(step), mode_of(mode));
     });
 }
 bool total_ckd_percent(std::int64_t& result, std::int64_t t, int rate, int mode) noexcept {
@@ -380,6 +518,21 @@ bool rate_ckd_scale_total(std::int64_t& result, std::int64_t t, std::int64_t bil
         return !is_rate(billionths) ||
                intfloat::ckd_scale(r, count(t), rate_of(billionths), mode_of(mode));
     });
+}
+std::int64_t rate_percent_total(std::int64_t t, std::int64_t billionths, int mode) noexcept {
+    return is_rate(billionths)
+               ? intfloat::percent(count(t), rate_of(billionths), mode_of(mode)).hundredths()
+               : 0;
+}
+bool rate_ckd_percent_total(std::int64_t& result, std::int64_t t, std::int64_t billionths,
+                            int mode) noexcept {
+    return total_checked(result, [=](total& r) {
+        return !is_rate(billionths) ||
+               intfloat::ckd_percent(r, count(t), rate_of(billionths), mode_of(mode));
+    });
+}
+std::int64_t rate_round_mode(std::int64_t billionths, int mode) noexcept {
+    return is_rate(billionths) ? intfloat::round(rate_of(billionths), mode_of(mode)) : 0;
 }
 char* rate_to_chars(char* first, char* last, std::int64_t billionths) noexcept {
     return is_rate(billionths) ? written(intfloat::to_chars(first, last, rate_of(billionths)))

@@ -17,6 +17,8 @@
 /* The kinds of argument, one letter each in a form's signature:
  *   w  a word (a value or a signed amount)
  *   n  an int that is no word: a factor, divisor, step, count or index
+ *   i  an int64_t that is no amount: a total's factor, divisor, numerator,
+ *      denominator, count or index
  *   l  a long long count of hundredths
  *   m  a rounding mode
  *   t  a total's int64_t count
@@ -42,6 +44,22 @@ static const int64_t word_edges[] = {0,
                                      (int64_t)0x80000063 - 0x100000000,
                                      0x3200};
 static const int64_t int_edges[] = {0, 1, -1, 2, 3, 5, 100, 10000, -3, INT_MAX, INT_MIN, 16777216};
+static const int64_t integer_edges[] = {0,
+                                        1,
+                                        -1,
+                                        2,
+                                        3,
+                                        5,
+                                        100,
+                                        10000,
+                                        -3,
+                                        INT_MAX,
+                                        INT_MIN,
+                                        16777216,
+                                        INT64_C(4294967296),
+                                        INT64_MAX / 100,
+                                        INT64_MAX,
+                                        INT64_MIN};
 static const int64_t count_edges[] = {0,          1,         -1,         -150,      1677721599,
                                       1677721600, 838860800, -838860801, LLONG_MAX, LLONG_MIN};
 static const int64_t mode_edges[] = {0, 1, 2, 3, 4, 5, 6};
@@ -109,15 +127,13 @@ struct kind {
     int edge_count;
 };
 
-static const struct kind kinds[] = {{'w', EDGES(word_edges)},
-                                    {'n', EDGES(int_edges)},
-                                    {'l', EDGES(count_edges)},
-                                    {'m', EDGES(mode_edges)},
-                                    {'t', EDGES(total_edges)},
-                                    {'r', EDGES(rate_edges)},
-                                    {'b', EDGES(buffer_edges)},
-                                    {'k', EDGES(constant_edges)},
-                                    {'x', NULL, (int)(sizeof text_edges / sizeof text_edges[0])}};
+static const struct kind kinds[] = {
+    {'w', EDGES(word_edges)},     {'n', EDGES(int_edges)},
+    {'i', EDGES(integer_edges)},  {'l', EDGES(count_edges)},
+    {'m', EDGES(mode_edges)},     {'t', EDGES(total_edges)},
+    {'r', EDGES(rate_edges)},     {'b', EDGES(buffer_edges)},
+    {'k', EDGES(constant_edges)}, {'x', NULL, (int)(sizeof text_edges / sizeof text_edges[0])},
+};
 
 static const struct kind* kind_of(char letter) {
     size_t i;
@@ -173,6 +189,8 @@ static int64_t random_argument(const struct kind* k) {
             return pick == 1 ? int_bits(r) : int_bits((r >> 8 << 8) | (r % 100));
         case 'n':
             return pick == 1 ? int_bits(r) : (int64_t)(r % 20001) - 10000;
+        case 'i':
+            return pick == 1 ? int64_bits(r) : (int64_t)(r % 20001) - 10000;
         case 'l':
         case 't':
             return pick == 1 ? int64_bits(r)
@@ -250,6 +268,7 @@ PLAIN(share, intfloat_share(I(0), I(1), I(2)))
 PLAIN(percent, intfloat_percent(I(0), I(1), M(2)))
 PLAIN(quotient, intfloat_quotient(I(0), I(1)))
 PLAIN(remainder, intfloat_remainder(I(0), I(1)))
+PLAIN(round_mode, intfloat_round_mode(I(0), M(1)))
 CHECKED(ckd_set, int, intfloat_ckd_set(&r, I(0)))
 CHECKED(ckd_inc, int, intfloat_ckd_inc(&r, I(0), I(1)))
 CHECKED(ckd_dec, int, intfloat_ckd_dec(&r, I(0), I(1)))
@@ -276,6 +295,7 @@ PLAIN(signed_div, intfloat_signed_div(I(0), I(1)))
 PLAIN(signed_cmp, intfloat_signed_cmp(I(0), I(1)))
 PLAIN(signed_round, intfloat_signed_round(I(0)))
 PLAIN(signed_abs, intfloat_signed_abs(I(0)))
+PLAIN(signed_round_mode, intfloat_signed_round_mode(I(0), M(1)))
 PLAIN(signed_mulv, intfloat_signed_mulv(I(0), I(1), M(2)))
 PLAIN(signed_divv, intfloat_signed_divv(I(0), I(1), M(2)))
 PLAIN(signed_scale, intfloat_signed_scale(I(0), I(1), I(2), M(3)))
@@ -300,20 +320,59 @@ CHECKED(signed_ckd_remainder, int, intfloat_signed_ckd_remainder(&r, I(0), I(1))
 CHECKED(signed_ckd_from_value, int, intfloat_signed_ckd_from_value(&r, I(0)))
 CHECKED(signed_ckd_to_value, int, intfloat_signed_ckd_to_value(&r, I(0)))
 
+PLAIN(total_from_value, intfloat_total_from_value(I(0)))
+PLAIN(total_from_signed, intfloat_total_from_signed(I(0)))
 PLAIN(total_add, intfloat_total_add(T(0), T(1)))
 PLAIN(total_sub, intfloat_total_sub(T(0), T(1)))
 PLAIN(total_add_value, intfloat_total_add_value(T(0), I(1)))
 PLAIN(total_sub_value, intfloat_total_sub_value(T(0), I(1)))
 PLAIN(total_add_signed, intfloat_total_add_signed(T(0), I(1)))
 PLAIN(total_sub_signed, intfloat_total_sub_signed(T(0), I(1)))
+PLAIN(total_neg, intfloat_total_neg(T(0)))
+PLAIN(total_abs, intfloat_total_abs(T(0)))
+PLAIN(total_mul, intfloat_total_mul(T(0), T(1)))
+PLAIN(total_div, intfloat_total_div(T(0), T(1)))
 PLAIN(total_cmp, intfloat_total_cmp(T(0), T(1)))
-PLAIN(total_scale, intfloat_total_scale(T(0), I(1), I(2), M(3)))
+PLAIN(total_round_mode, intfloat_total_round_mode(T(0), M(1)))
+PLAIN(total_scale, intfloat_total_scale(T(0), T(1), T(2), M(3)))
+PLAIN(total_mulv, intfloat_total_mulv(T(0), T(1), M(2)))
+PLAIN(total_mulv_value, intfloat_total_mulv_value(T(0), I(1), M(2)))
+PLAIN(total_mulv_signed, intfloat_total_mulv_signed(T(0), I(1), M(2)))
+PLAIN(total_value_mulv, intfloat_total_value_mulv(I(0), T(1), M(2)))
+PLAIN(total_signed_mulv, intfloat_total_signed_mulv(I(0), T(1), M(2)))
+PLAIN(total_divv, intfloat_total_divv(T(0), T(1), M(2)))
+PLAIN(total_divv_value, intfloat_total_divv_value(T(0), I(1), M(2)))
+PLAIN(total_divv_signed, intfloat_total_divv_signed(T(0), I(1), M(2)))
+PLAIN(total_value_divv, intfloat_total_value_divv(I(0), T(1), M(2)))
+PLAIN(total_signed_divv, intfloat_total_signed_divv(I(0), T(1), M(2)))
+PLAIN(total_quantize, intfloat_total_quantize(T(0), T(1), M(2)))
+PLAIN(total_quantize_value, intfloat_total_quantize_value(T(0), I(1), M(2)))
+PLAIN(total_quantize_signed, intfloat_total_quantize_signed(T(0), I(1), M(2)))
+PLAIN(total_share, intfloat_total_share(T(0), T(1), T(2)))
 PLAIN(total_percent, intfloat_total_percent(T(0), I(1), M(2)))
 PLAIN(total_quotient, intfloat_total_quotient(T(0), T(1)))
 PLAIN(total_remainder, intfloat_total_remainder(T(0), T(1)))
 CHECKED(total_ckd_add, int64_t, intfloat_total_ckd_add(&r, T(0), T(1)))
 CHECKED(total_ckd_sub, int64_t, intfloat_total_ckd_sub(&r, T(0), T(1)))
-CHECKED(total_ckd_scale, int64_t, intfloat_total_ckd_scale(&r, T(0), I(1), I(2), M(3)))
+CHECKED(total_ckd_neg, int64_t, intfloat_total_ckd_neg(&r, T(0)))
+CHECKED(total_ckd_abs, int64_t, intfloat_total_ckd_abs(&r, T(0)))
+CHECKED(total_ckd_mul, int64_t, intfloat_total_ckd_mul(&r, T(0), T(1)))
+CHECKED(total_ckd_div, int64_t, intfloat_total_ckd_div(&r, T(0), T(1)))
+CHECKED(total_ckd_scale, int64_t, intfloat_total_ckd_scale(&r, T(0), T(1), T(2), M(3)))
+CHECKED(total_ckd_mulv, int64_t, intfloat_total_ckd_mulv(&r, T(0), T(1), M(2)))
+CHECKED(total_ckd_mulv_value, int64_t, intfloat_total_ckd_mulv_value(&r, T(0), I(1), M(2)))
+CHECKED(total_ckd_mulv_signed, int64_t, intfloat_total_ckd_mulv_signed(&r, T(0), I(1), M(2)))
+CHECKED(total_ckd_value_mulv, int64_t, intfloat_total_ckd_value_mulv(&r, I(0), T(1), M(2)))
+CHECKED(total_ckd_signed_mulv, int64_t, intfloat_total_ckd_signed_mulv(&r, I(0), T(1), M(2)))
+CHECKED(total_ckd_divv, int64_t, intfloat_total_ckd_divv(&r, T(0), T(1), M(2)))
+CHECKED(total_ckd_divv_value, int64_t, intfloat_total_ckd_divv_value(&r, T(0), I(1), M(2)))
+CHECKED(total_ckd_divv_signed, int64_t, intfloat_total_ckd_divv_signed(&r, T(0), I(1), M(2)))
+CHECKED(total_ckd_value_divv, int64_t, intfloat_total_ckd_value_divv(&r, I(0), T(1), M(2)))
+CHECKED(total_ckd_signed_divv, int64_t, intfloat_total_ckd_signed_divv(&r, I(0), T(1), M(2)))
+CHECKED(total_ckd_quantize, int64_t, intfloat_total_ckd_quantize(&r, T(0), T(1), M(2)))
+CHECKED(total_ckd_quantize_value, int64_t, intfloat_total_ckd_quantize_value(&r, T(0), I(1), M(2)))
+CHECKED(total_ckd_quantize_signed, int64_t,
+        intfloat_total_ckd_quantize_signed(&r, T(0), I(1), M(2)))
 CHECKED(total_ckd_percent, int64_t, intfloat_total_ckd_percent(&r, T(0), I(1), M(2)))
 CHECKED(total_ckd_quotient, int64_t, intfloat_total_ckd_quotient(&r, T(0), T(1)))
 CHECKED(total_ckd_remainder, int64_t, intfloat_total_ckd_remainder(&r, T(0), T(1)))
@@ -326,6 +385,9 @@ PLAIN(rate_scale_total, intfloat_rate_scale_total(T(0), R(1), M(2)))
 CHECKED(rate_ckd_scale, int, intfloat_rate_ckd_scale(&r, I(0), R(1), M(2)))
 CHECKED(rate_ckd_scale_signed, int, intfloat_rate_ckd_scale_signed(&r, I(0), R(1), M(2)))
 CHECKED(rate_ckd_scale_total, int64_t, intfloat_rate_ckd_scale_total(&r, T(0), R(1), M(2)))
+PLAIN(rate_percent_total, intfloat_rate_percent_total(T(0), R(1), M(2)))
+CHECKED(rate_ckd_percent_total, int64_t, intfloat_rate_ckd_percent_total(&r, T(0), R(1), M(2)))
+PLAIN(rate_round_mode, intfloat_rate_round_mode(R(0), M(1)))
 
 /* to_chars into a buffer of in[1] chars, within a larger one filled with
  * '#': text is the whole buffer afterwards, so that a write past the end or
@@ -408,6 +470,7 @@ static const struct form forms[] = {FORM(constant, "k"),
                                     FORM(percent, "wwm"),
                                     FORM(quotient, "ww"),
                                     FORM(remainder, "ww"),
+                                    FORM(round_mode, "wm"),
                                     FORM(ckd_set, "n"),
                                     FORM(ckd_inc, "wn"),
                                     FORM(ckd_dec, "wn"),
@@ -436,6 +499,7 @@ static const struct form forms[] = {FORM(constant, "k"),
                                     FORM(signed_cmp, "ww"),
                                     FORM(signed_round, "w"),
                                     FORM(signed_abs, "w"),
+                                    FORM(signed_round_mode, "wm"),
                                     FORM(signed_mulv, "wwm"),
                                     FORM(signed_divv, "wwm"),
                                     FORM(signed_scale, "wnnm"),
@@ -462,20 +526,58 @@ static const struct form forms[] = {FORM(constant, "k"),
                                     FORM(signed_to_chars, "wb"),
                                     FORM(signed_from_chars, "x"),
 
+                                    FORM(total_from_value, "w"),
+                                    FORM(total_from_signed, "w"),
                                     FORM(total_add, "tt"),
                                     FORM(total_sub, "tt"),
                                     FORM(total_add_value, "tw"),
                                     FORM(total_sub_value, "tw"),
                                     FORM(total_add_signed, "tw"),
                                     FORM(total_sub_signed, "tw"),
+                                    FORM(total_neg, "t"),
+                                    FORM(total_abs, "t"),
+                                    FORM(total_mul, "ti"),
+                                    FORM(total_div, "ti"),
                                     FORM(total_cmp, "tt"),
-                                    FORM(total_scale, "tnnm"),
+                                    FORM(total_round_mode, "tm"),
+                                    FORM(total_scale, "tiim"),
+                                    FORM(total_mulv, "ttm"),
+                                    FORM(total_mulv_value, "twm"),
+                                    FORM(total_mulv_signed, "twm"),
+                                    FORM(total_value_mulv, "wtm"),
+                                    FORM(total_signed_mulv, "wtm"),
+                                    FORM(total_divv, "ttm"),
+                                    FORM(total_divv_value, "twm"),
+                                    FORM(total_divv_signed, "twm"),
+                                    FORM(total_value_divv, "wtm"),
+                                    FORM(total_signed_divv, "wtm"),
+                                    FORM(total_quantize, "ttm"),
+                                    FORM(total_quantize_value, "twm"),
+                                    FORM(total_quantize_signed, "twm"),
+                                    FORM(total_share, "tii"),
                                     FORM(total_percent, "twm"),
                                     FORM(total_quotient, "tt"),
                                     FORM(total_remainder, "tt"),
                                     FORM(total_ckd_add, "tt"),
                                     FORM(total_ckd_sub, "tt"),
-                                    FORM(total_ckd_scale, "tnnm"),
+                                    FORM(total_ckd_neg, "t"),
+                                    FORM(total_ckd_abs, "t"),
+                                    FORM(total_ckd_mul, "ti"),
+                                    FORM(total_ckd_div, "ti"),
+                                    FORM(total_ckd_scale, "tiim"),
+                                    FORM(total_ckd_mulv, "ttm"),
+                                    FORM(total_ckd_mulv_value, "twm"),
+                                    FORM(total_ckd_mulv_signed, "twm"),
+                                    FORM(total_ckd_value_mulv, "wtm"),
+                                    FORM(total_ckd_signed_mulv, "wtm"),
+                                    FORM(total_ckd_divv, "ttm"),
+                                    FORM(total_ckd_divv_value, "twm"),
+                                    FORM(total_ckd_divv_signed, "twm"),
+                                    FORM(total_ckd_value_divv, "wtm"),
+                                    FORM(total_ckd_signed_divv, "wtm"),
+                                    FORM(total_ckd_quantize, "ttm"),
+                                    FORM(total_ckd_quantize_value, "twm"),
+                                    FORM(total_ckd_quantize_signed, "twm"),
                                     FORM(total_ckd_percent, "twm"),
                                     FORM(total_ckd_quotient, "tt"),
                                     FORM(total_ckd_remainder, "tt"),
@@ -490,6 +592,9 @@ static const struct form forms[] = {FORM(constant, "k"),
                                     FORM(rate_ckd_scale, "wrm"),
                                     FORM(rate_ckd_scale_signed, "wrm"),
                                     FORM(rate_ckd_scale_total, "trm"),
+                                    FORM(rate_percent_total, "trm"),
+                                    FORM(rate_ckd_percent_total, "trm"),
+                                    FORM(rate_round_mode, "rm"),
                                     FORM(rate_to_chars, "rb"),
                                     FORM(rate_from_chars, "x")};
 

@@ -127,6 +127,7 @@ constexpr named_form forms[] = {
     {"percent", [](c_call& e) { e.out[0] = intfloat_percent(i(e, 0), i(e, 1), m(e, 2)); }},
     {"quotient", [](c_call& e) { e.out[0] = intfloat_quotient(i(e, 0), i(e, 1)); }},
     {"remainder", [](c_call& e) { e.out[0] = intfloat_remainder(i(e, 0), i(e, 1)); }},
+    {"round_mode", [](c_call& e) { e.out[0] = round(v(e, 0), m(e, 1)); }},
     {"ckd_set",
      [](c_call& e) {
          checked(e, int{C_CALLS_UNTOUCHED}, [&e](int& r) { return intfloat_ckd_set(r, i(e, 0)); });
@@ -221,6 +222,7 @@ constexpr named_form forms[] = {
     {"signed_cmp", [](c_call& e) { e.out[0] = cmp(s(e, 0), s(e, 1)); }},
     {"signed_round", [](c_call& e) { e.out[0] = round(s(e, 0)); }},
     {"signed_abs", [](c_call& e) { e.out[0] = abs(s(e, 0)).word(); }},
+    {"signed_round_mode", [](c_call& e) { e.out[0] = round(s(e, 0), m(e, 1)); }},
     {"signed_mulv", [](c_call& e) { e.out[0] = mul(s(e, 0), s(e, 1), m(e, 2)).word(); }},
     {"signed_divv", [](c_call& e) { e.out[0] = div(s(e, 0), s(e, 1), m(e, 2)).word(); }},
     {"signed_scale",
@@ -304,15 +306,47 @@ constexpr named_form forms[] = {
              [](signed_value p) { return p.word(); });
      }},
 
+    {"total_from_value", [](c_call& e) { e.out[0] = total::from_value(v(e, 0)).hundredths(); }},
+    {"total_from_signed", [](c_call& e) { e.out[0] = total::from_signed(s(e, 0)).hundredths(); }},
     {"total_add", [](c_call& e) { e.out[0] = (t(e, 0) + t(e, 1)).hundredths(); }},
     {"total_sub", [](c_call& e) { e.out[0] = (t(e, 0) - t(e, 1)).hundredths(); }},
     {"total_add_value", [](c_call& e) { e.out[0] = (t(e, 0) + v(e, 1)).hundredths(); }},
     {"total_sub_value", [](c_call& e) { e.out[0] = (t(e, 0) - v(e, 1)).hundredths(); }},
     {"total_add_signed", [](c_call& e) { e.out[0] = (t(e, 0) + s(e, 1)).hundredths(); }},
     {"total_sub_signed", [](c_call& e) { e.out[0] = (t(e, 0) - s(e, 1)).hundredths(); }},
+    {"total_neg", [](c_call& e) { e.out[0] = (-t(e, 0)).hundredths(); }},
+    {"total_abs", [](c_call& e) { e.out[0] = abs(t(e, 0)).hundredths(); }},
+    {"total_mul", [](c_call& e) { e.out[0] = (t(e, 0) * e.in[1]).hundredths(); }},
+    {"total_div", [](c_call& e) { e.out[0] = (t(e, 0) / e.in[1]).hundredths(); }},
     {"total_cmp", [](c_call& e) { e.out[0] = cmp(t(e, 0), t(e, 1)); }},
+    {"total_round_mode", [](c_call& e) { e.out[0] = round(t(e, 0), m(e, 1)); }},
     {"total_scale",
-     [](c_call& e) { e.out[0] = scale(t(e, 0), i(e, 1), i(e, 2), m(e, 3)).hundredths(); }},
+     [](c_call& e) { e.out[0] = scale(t(e, 0), e.in[1], e.in[2], m(e, 3)).hundredths(); }},
+    {"total_mulv", [](c_call& e) { e.out[0] = mul(t(e, 0), t(e, 1), m(e, 2)).hundredths(); }},
+    {"total_mulv_value",
+     [](c_call& e) { e.out[0] = mul(t(e, 0), v(e, 1), m(e, 2)).hundredths(); }},
+    {"total_mulv_signed",
+     [](c_call& e) { e.out[0] = mul(t(e, 0), s(e, 1), m(e, 2)).hundredths(); }},
+    {"total_value_mulv",
+     [](c_call& e) { e.out[0] = mul(v(e, 0), t(e, 1), m(e, 2)).hundredths(); }},
+    {"total_signed_mulv",
+     [](c_call& e) { e.out[0] = mul(s(e, 0), t(e, 1), m(e, 2)).hundredths(); }},
+    {"total_divv", [](c_call& e) { e.out[0] = div(t(e, 0), t(e, 1), m(e, 2)).hundredths(); }},
+    {"total_divv_value",
+     [](c_call& e) { e.out[0] = div(t(e, 0), v(e, 1), m(e, 2)).hundredths(); }},
+    {"total_divv_signed",
+     [](c_call& e) { e.out[0] = div(t(e, 0), s(e, 1), m(e, 2)).hundredths(); }},
+    {"total_value_divv",
+     [](c_call& e) { e.out[0] = div(v(e, 0), t(e, 1), m(e, 2)).hundredths(); }},
+    {"total_signed_divv",
+     [](c_call& e) { e.out[0] = div(s(e, 0), t(e, 1), m(e, 2)).hundredths(); }},
+    {"total_quantize",
+     [](c_call& e) { e.out[0] = quantize(t(e, 0), t(e, 1), m(e, 2)).hundredths(); }},
+    {"total_quantize_value",
+     [](c_call& e) { e.out[0] = quantize(t(e, 0), v(e, 1), m(e, 2)).hundredths(); }},
+    {"total_quantize_signed",
+     [](c_call& e) { e.out[0] = quantize(t(e, 0), s(e, 1), m(e, 2)).hundredths(); }},
+    {"total_share", [](c_call& e) { e.out[0] = share(t(e, 0), e.in[1], e.in[2]).hundredths(); }},
     {"total_percent",
      [](c_call& e) { e.out[0] = percent(t(e, 0), s(e, 1), m(e, 2)).hundredths(); }},
     {"total_quotient", [](c_call& e) { e.out[0] = quotient(t(e, 0), t(e, 1)); }},
@@ -321,10 +355,70 @@ constexpr named_form forms[] = {
      [](c_call& e) { checked_total(e, [&e](total& r) { return ckd_add(r, t(e, 0), t(e, 1)); }); }},
     {"total_ckd_sub",
      [](c_call& e) { checked_total(e, [&e](total& r) { return ckd_sub(r, t(e, 0), t(e, 1)); }); }},
+    {"total_ckd_neg",
+     [](c_call& e) { checked_total(e, [&e](total& r) { return ckd_neg(r, t(e, 0)); }); }},
+    {"total_ckd_abs",
+     [](c_call& e) { checked_total(e, [&e](total& r) { return ckd_abs(r, t(e, 0)); }); }},
+    {"total_ckd_mul",
+     [](c_call& e) { checked_total(e, [&e](total& r) { return ckd_mul(r, t(e, 0), e.in[1]); }); }},
+    {"total_ckd_div",
+     [](c_call& e) { checked_total(e, [&e](total& r) { return ckd_div(r, t(e, 0), e.in[1]); }); }},
     {"total_ckd_scale",
      [](c_call& e) {
-         checked_total(e,
-                       [&e](total& r) { return ckd_scale(r, t(e, 0), i(e, 1), i(e, 2), m(e, 3)); });
+         checked_total(
+             e, [&e](total& r) { return ckd_scale(r, t(e, 0), e.in[1], e.in[2], m(e, 3)); });
+     }},
+    {"total_ckd_mulv",
+     [](c_call& e) {
+         checked_total(e, [&e](total& r) { return ckd_mul(r, t(e, 0), t(e, 1), m(e, 2)); });
+     }},
+    {"total_ckd_mulv_value",
+     [](c_call& e) {
+         checked_total(e, [&e](total& r) { return ckd_mul(r, t(e, 0), v(e, 1), m(e, 2)); });
+     }},
+    {"total_ckd_mulv_signed",
+     [](c_call& e) {
+         checked_total(e, [&e](total& r) { return ckd_mul(r, t(e, 0), s(e, 1), m(e, 2)); });
+     }},
+    {"total_ckd_value_mulv",
+     [](c_call& e) {
+         checked_total(e, [&e](total& r) { return ckd_mul(r, v(e, 0), t(e, 1), m(e, 2)); });
+     }},
+    {"total_ckd_signed_mulv",
+     [](c_call& e) {
+         checked_total(e, [&e](total& r) { return ckd_mul(r, s(e, 0), t(e, 1), m(e, 2)); });
+     }},
+    {"total_ckd_divv",
+     [](c_call& e) {
+         checked_total(e, [&e](total& r) { return ckd_div(r, t(e, 0), t(e, 1), m(e, 2)); });
+     }},
+    {"total_ckd_divv_value",
+     [](c_call& e) {
+         checked_total(e, [&e](total& r) { return ckd_div(r, t(e, 0), v(e, 1), m(e, 2)); });
+     }},
+    {"total_ckd_divv_signed",
+     [](c_call& e) {
+         checked_total(e, [&e](total& r) { return ckd_div(r, t(e, 0), s(e, 1), m(e, 2)); });
+     }},
+    {"total_ckd_value_divv",
+     [](c_call& e) {
+         checked_total(e, [&e](total& r) { return ckd_div(r, v(e, 0), t(e, 1), m(e, 2)); });
+     }},
+    {"total_ckd_signed_divv",
+     [](c_call& e) {
+         checked_total(e, [&e](total& r) { return ckd_div(r, s(e, 0), t(e, 1), m(e, 2)); });
+     }},
+    {"total_ckd_quantize",
+     [](c_call& e) {
+         checked_total(e, [&e](total& r) { return ckd_quantize(r, t(e, 0), t(e, 1), m(e, 2)); });
+     }},
+    {"total_ckd_quantize_value",
+     [](c_call& e) {
+         checked_total(e, [&e](total& r) { return ckd_quantize(r, t(e, 0), v(e, 1), m(e, 2)); });
+     }},
+    {"total_ckd_quantize_signed",
+     [](c_call& e) {
+         checked_total(e, [&e](total& r) { return ckd_quantize(r, t(e, 0), s(e, 1), m(e, 2)); });
      }},
     {"total_ckd_percent",
      [](c_call& e) {
@@ -387,6 +481,17 @@ constexpr named_form forms[] = {
          e.out[1] = !is_rate(e, 1) || ckd_scale(stored, t(e, 0), r(e, 1), m(e, 2));
          e.out[0] = stored.hundredths();
      }},
+    {"rate_percent_total",
+     [](c_call& e) {
+         e.out[0] = is_rate(e, 1) ? percent(t(e, 0), r(e, 1), m(e, 2)).hundredths() : 0;
+     }},
+    {"rate_ckd_percent_total",
+     [](c_call& e) {
+         total stored;
+         e.out[1] = !is_rate(e, 1) || ckd_percent(stored, t(e, 0), r(e, 1), m(e, 2));
+         e.out[0] = stored.hundredths();
+     }},
+    {"rate_round_mode", [](c_call& e) { e.out[0] = is_rate(e, 0) ? round(r(e, 0), m(e, 1)) : 0; }},
     {"rate_to_chars",
      [](c_call& e) {
          written(e, [&e](char* f, char* l) {
