@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: BSL-1.0
 // The C++ side of the C test: each call of a C form, made again with the
 // C++ function it stands for, on the host (c_check_main.cpp) and on the
-// boards (tests/mcu/c_checks.cpp).
+// boards (tests/mcu/c_main.cpp).
 #ifndef INTFLOAT_TEST_C_CHECK_H
 #define INTFLOAT_TEST_C_CHECK_H
 
