@@ -223,18 +223,27 @@ constexpr rate_literal read_rate_literal() noexcept {
 
 }  // namespace detail
 
+// The checked twins that the wrap checks call (intfloat_wrap_check.h).
+constexpr bool ckd_scale(value& result, value v, rate r, rounding mode) noexcept;
+constexpr bool ckd_scale(signed_value& result, signed_value v, rate r, rounding mode) noexcept;
+constexpr bool ckd_scale(total& result, total t, rate r, rounding mode) noexcept;
+
 // v * r, exact, then rounded once to the hundredth by mode:
 // x = h(v) * r hundredths. scale(15.90_if, 0.375_rate, half_even) is 5.96
 // (5.9625); scale(10.00_if, 1.0842_rate, half_up) is 10.84. A result above
 // 16777215.99 wraps modulo 2^24, as for the other scale.
 constexpr value scale(value v, rate r, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(value, ckd_scale, "scale", detail::wrap_direction::above, v, r, mode);
     return value::from_word(intfloat_detail::from_count(
         static_cast<intfloat_detail::count_bits>(detail::scale_count(v, r, mode))));
 }
 
 // scale(v, r, mode); true when the rounded result is above 16777215.99.
 constexpr bool ckd_scale(value& result, value v, rate r, rounding mode) noexcept {
-    result = scale(v, r, mode);
+    result = INTFLOAT_WRAP_UNCHECKED(
+        scale(v, r, mode),
+        value::from_word(intfloat_detail::from_count(
+            static_cast<intfloat_detail::count_bits>(detail::scale_count(v, r, mode)))));
     return !intfloat_detail::is_exact_count(detail::scale_count(v, r, mode));
 }
 
@@ -244,26 +253,33 @@ constexpr bool ckd_scale(value& result, value v, rate r, rounding mode) noexcept
 // a signed_value does. scale(-15.90_sif, 0.375_rate, floor) is -5.97. A
 // result outside -8388608.00 .. 8388607.99 wraps into that range.
 constexpr signed_value scale(signed_value v, rate r, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(signed_value, ckd_scale, "scale", detail::wraps_toward(v < signed_value{}),
+                        v, r, mode);
     return signed_value::from_word(detail::signed_word(detail::scale_count(v, r, mode)));
 }
 
 // scale(v, r, mode); true when the rounded result is outside -8388608.00 ..
 // 8388607.99.
 constexpr bool ckd_scale(signed_value& result, signed_value v, rate r, rounding mode) noexcept {
-    result = scale(v, r, mode);
+    result = INTFLOAT_WRAP_UNCHECKED(
+        scale(v, r, mode),
+        signed_value::from_word(detail::signed_word(detail::scale_count(v, r, mode))));
     return !detail::is_signed_amount(detail::scale_count(v, r, mode));
 }
 
 // t * r with one rounding, the modes as for a signed_value. A result past
 // +-2^63 hundredths wraps modulo 2^64, as the other scale of a total does.
 constexpr total scale(total t, rate r, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(total, ckd_scale, "scale", detail::wraps_toward(t < total{}), t, r, mode);
     return total::from_hundredths(detail::to_long_long(detail::scale_count(t, r, mode).bits));
 }
 
 // scale(t, r, mode); true when the rounded result is outside LLONG_MIN ..
 // LLONG_MAX hundredths.
 constexpr bool ckd_scale(total& result, total t, rate r, rounding mode) noexcept {
-    result = scale(t, r, mode);
+    result = INTFLOAT_WRAP_UNCHECKED(
+        scale(t, r, mode),
+        total::from_hundredths(detail::to_long_long(detail::scale_count(t, r, mode).bits)));
     return !detail::scale_count(t, r, mode).exact;
 }
 

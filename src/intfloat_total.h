@@ -36,6 +36,7 @@
 #include "intfloat.h"
 #include "intfloat_signed.h"
 #include "intfloat_value.h"
+#include "intfloat_wrap_check.h"
 
 namespace intfloat {
 
@@ -68,6 +69,19 @@ constexpr total_bits total_count(signed_value v) noexcept {
 
 }  // namespace detail
 
+// The checked twins that the wrap checks call (intfloat_wrap_check.h);
+// defined, and described, with the others below.
+class total;
+constexpr bool ckd_add(total& result, total a, total b) noexcept;
+constexpr bool ckd_sub(total& result, total a, total b) noexcept;
+constexpr bool ckd_scale(total& result, total t, int numerator, int denominator,
+                         intfloat_rounding mode) noexcept;
+constexpr bool ckd_percent(total& result, total t, value rate, intfloat_rounding mode) noexcept;
+constexpr bool ckd_percent(total& result, total t, signed_value rate,
+                           intfloat_rounding mode) noexcept;
+constexpr bool ckd_quotient(long long& result, total a, total b) noexcept;
+constexpr bool ckd_remainder(total& result, total a, total b) noexcept;
+
 // A count of hundredths in a long long. Trivially copyable, standard layout
 // and the size of a long long. There is no constructor from an integer or a
 // double and no conversion to one: a total is made by a factory or by adding
@@ -93,14 +107,43 @@ public:
     // Adds or subtracts a value (its canonical count, so integer 16777215 with
     // fraction 255 adds 1.55), a signed value (its amount, so 16777214.50
     // adds -1.50) or a total, modulo 2^64.
-    constexpr total& operator+=(total b) noexcept { return add(b.bits_); }
-    constexpr total& operator+=(value b) noexcept { return add(detail::total_count(b)); }
-    constexpr total& operator+=(signed_value b) noexcept { return add(detail::total_count(b)); }
-    constexpr total& operator-=(total b) noexcept { return add(0 - b.bits_); }
-    constexpr total& operator-=(value b) noexcept { return add(0 - detail::total_count(b)); }
-    constexpr total& operator-=(signed_value b) noexcept { return add(0 - detail::total_count(b)); }
+    // A value or a signed value is checked as the total it adds.
+    constexpr total& operator+=(total b) noexcept {
+        INTFLOAT_WRAP_CHECK(total, ckd_add, "+", detail::wraps_toward(b.hundredths() < 0), *this,
+                            b);
+        return add(b.bits_);
+    }
+    constexpr total& operator+=(value b) noexcept {
+        INTFLOAT_WRAP_CHECK(total, ckd_add, "+", detail::wrap_direction::above, *this, of(b));
+        return add(detail::total_count(b));
+    }
+    constexpr total& operator+=(signed_value b) noexcept {
+        INTFLOAT_WRAP_CHECK(total, ckd_add, "+", detail::wraps_toward(b.hundredths() < 0), *this,
+                            of(b));
+        return add(detail::total_count(b));
+    }
+    constexpr total& operator-=(total b) noexcept {
+        INTFLOAT_WRAP_CHECK(total, ckd_sub, "-", detail::wraps_toward(b.hundredths() > 0), *this,
+                            b);
+        return add(0 - b.bits_);
+    }
+    constexpr total& operator-=(value b) noexcept {
+        INTFLOAT_WRAP_CHECK(total, ckd_sub, "-", detail::wrap_direction::below, *this, of(b));
+        return add(0 - detail::total_count(b));
+    }
+    constexpr total& operator-=(signed_value b) noexcept {
+        INTFLOAT_WRAP_CHECK(total, ckd_sub, "-", detail::wraps_toward(b.hundredths() > 0), *this,
+                            of(b));
+        return add(0 - detail::total_count(b));
+    }
 
 private:
+    // What an amount adds, as a total: for the wrap checks.
+    template <typename Amount>
+    static constexpr total of(Amount b) noexcept {
+        return from_hundredths(detail::to_long_long(detail::total_count(b)));
+    }
+
     constexpr total& add(detail::total_bits count) noexcept {
         bits_ += count;
         return *this;
@@ -193,6 +236,10 @@ constexpr scaled_total scale_count(long long t, int n, int d, rounding mode) noe
 // unsigned __int128 and on those that do not (32-bit ARM, microcontrollers),
 // and it needs no 128-bit division.
 constexpr total scale(total t, int numerator, int denominator, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(total, ckd_scale, "scale",
+                        detail::wrap_of_quotient(
+                            denominator, ((t < total{}) != (numerator < 0)) != (denominator < 0)),
+                        t, numerator, denominator, mode);
     if (denominator == 0) {
         return total{};
     }
@@ -209,20 +256,29 @@ bool ckd_scale(total&, total, N, D, rounding) = delete;
 // the exact sum, difference or rounded scale lies outside LLONG_MIN ..
 // LLONG_MAX hundredths, or a denominator of 0 gave 0.00.
 constexpr bool ckd_add(total& result, total a, total b) noexcept {
-    result = a + b;
+    result = INTFLOAT_WRAP_UNCHECKED(a + b, total::from_hundredths(detail::to_long_long(
+                                                static_cast<detail::total_bits>(a.hundredths()) +
+                                                static_cast<detail::total_bits>(b.hundredths()))));
     // Two amounts of one sign whose sum has the other.
     return ((a.hundredths() < 0) == (b.hundredths() < 0)) &&
            ((result.hundredths() < 0) != (a.hundredths() < 0));
 }
 constexpr bool ckd_sub(total& result, total a, total b) noexcept {
-    result = a - b;
+    result = INTFLOAT_WRAP_UNCHECKED(a - b, total::from_hundredths(detail::to_long_long(
+                                                static_cast<detail::total_bits>(a.hundredths()) -
+                                                static_cast<detail::total_bits>(b.hundredths()))));
     // Amounts of two signs whose difference has the sign of b.
     return ((a.hundredths() < 0) != (b.hundredths() < 0)) &&
            ((result.hundredths() < 0) != (a.hundredths() < 0));
 }
 constexpr bool ckd_scale(total& result, total t, int numerator, int denominator,
                          rounding mode) noexcept {
-    result = scale(t, numerator, denominator, mode);
+    result = INTFLOAT_WRAP_UNCHECKED(
+        scale(t, numerator, denominator, mode),
+        denominator == 0
+            ? total{}
+            : total::from_hundredths(detail::to_long_long(
+                  detail::scale_count(t.hundredths(), numerator, denominator, mode).bits)));
     return denominator == 0 ||
            !detail::scale_count(t.hundredths(), numerator, denominator, mode).exact;
 }
@@ -231,9 +287,14 @@ constexpr bool ckd_scale(total& result, total t, int numerator, int denominator,
 // scale; the rate is a value or a signed_value. ckd_percent is true when the
 // rounded result is outside LLONG_MIN .. LLONG_MAX hundredths.
 constexpr total percent(total t, value rate, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK_RESULT(total, ckd_percent, "percent", detail::wraps_toward(t < total{}), t,
+                               rate, mode);
     return scale(t, rate.hundredths(), 10000, mode);
 }
 constexpr total percent(total t, signed_value rate, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK_RESULT(total, ckd_percent, "percent",
+                               detail::wraps_toward((t < total{}) != (rate < signed_value{})), t,
+                               rate, mode);
     return scale(t, rate.hundredths(), 10000, mode);
 }
 constexpr bool ckd_percent(total& result, total t, value rate, rounding mode) noexcept {
@@ -249,6 +310,8 @@ constexpr bool ckd_percent(total& result, total t, signed_value rate, rounding m
 // LLONG_MIN hundredths over -0.01, wraps to LLONG_MIN and ckd_quotient says
 // that too.
 constexpr long long quotient(total a, total b) noexcept {
+    INTFLOAT_WRAP_CHECK_AS(long long, total, ckd_quotient, "quotient",
+                           detail::wrap_of_quotient(b.hundredths(), false), a, b);
     if (b.hundredths() == 0) {
         return 0;
     }
@@ -258,17 +321,27 @@ constexpr long long quotient(total a, total b) noexcept {
                : a.hundredths() / b.hundredths();
 }
 constexpr total remainder(total a, total b) noexcept {
+    INTFLOAT_WRAP_CHECK(total, ckd_remainder, "remainder", detail::wrap_direction::zero_divisor, a,
+                        b);
     if (b.hundredths() == 0 || b.hundredths() == -1) {
         return total{};
     }
     return total::from_hundredths(a.hundredths() % b.hundredths());
 }
 constexpr bool ckd_quotient(long long& result, total a, total b) noexcept {
-    result = quotient(a, b);
+    result = INTFLOAT_WRAP_UNCHECKED(
+        quotient(a, b),
+        b.hundredths() == 0 ? 0
+        : b.hundredths() == -1
+            ? detail::to_long_long(0 - static_cast<detail::total_bits>(a.hundredths()))
+            : a.hundredths() / b.hundredths());
     return b.hundredths() == 0 || (b.hundredths() == -1 && a.hundredths() == LLONG_MIN);
 }
 constexpr bool ckd_remainder(total& result, total a, total b) noexcept {
-    result = remainder(a, b);
+    result = INTFLOAT_WRAP_UNCHECKED(remainder(a, b),
+                                     b.hundredths() == 0 || b.hundredths() == -1
+                                         ? total{}
+                                         : total::from_hundredths(a.hundredths() % b.hundredths()));
     return b.hundredths() == 0;
 }
 
