@@ -87,6 +87,15 @@ constexpr bool ckd_remainder(total& result, total a, total b) noexcept;
 // double and no conversion to one: a total is made by a factory or by adding
 // amounts, and read by hundredths().
 class total {
+    // What an amount adds, as a total, for the wrap checks: defined before the
+    // operators that use it, so that it is defined where they are constant.
+    template <typename Amount>
+    static constexpr total of(Amount b) noexcept {
+        total t;
+        t.bits_ = detail::total_count(b);
+        return t;
+    }
+
 public:
     // 0.00.
     constexpr total() noexcept = default;
@@ -138,12 +147,6 @@ public:
     }
 
 private:
-    // What an amount adds, as a total: for the wrap checks.
-    template <typename Amount>
-    static constexpr total of(Amount b) noexcept {
-        return from_hundredths(detail::to_long_long(detail::total_count(b)));
-    }
-
     constexpr total& add(detail::total_bits count) noexcept {
         bits_ += count;
         return *this;
