@@ -15,8 +15,9 @@
 // A rate is a factor, not an amount: it has no arithmetic of its own. It is
 // made from text, by from_chars or the literal _rate, and written back by
 // to_chars as its shortest exact text. Everything here is constexpr and
-// noexcept except to_string. This header needs C++17 or later and includes
-// only standard headers.
+// noexcept except to_string and the stream operators, which live in the
+// library. This header needs C++17 or later and includes only standard
+// headers.
 
 #if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
 #error "intfloat needs C++17 or later (for example -std=c++17)"
@@ -25,6 +26,7 @@
 
 #include <charconv>  // std::to_chars_result, std::from_chars_result, std::errc
 #include <cstdint>
+#include <iosfwd>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -346,6 +348,19 @@ inline std::string to_string(rate r) {
     char text[rate_max_chars];
     return std::string(text, to_chars(text, text + rate_max_chars, r).ptr);
 }
+
+// Writes the text of to_chars, padded to out.width() with out.fill() as for
+// any formatted output, and resets the width; the decimal point and, where
+// it groups, the thousands separators are the stream's locale's, as for a
+// value: "0.375", "1,000.5" under a locale grouping by 3.
+std::ostream& operator<<(std::ostream& out, rate r);
+
+// Reads the longest text of the grammar of from_chars, after skipping
+// whitespace when skipws is set, with the rules of the >> of value: the
+// stream's locale's decimal point and thousands separators, failbit and r
+// untouched for text that is no rate ("x", "-1", "2147483648",
+// "0.0000000001"), eofbit where the input ends.
+std::istream& operator>>(std::istream& in, rate& r);
 
 namespace literals {
 

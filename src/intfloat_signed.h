@@ -915,8 +915,8 @@ inline std::string to_string(signed_value v) {
     return std::string(text, to_chars(text, text + intfloat_max_chars, v).ptr);
 }
 
-// Writes the text of to_chars, with a '+' before an amount above zero when
-// std::ios_base::showpos is set, padded to out.width() with out.fill(): after
+// Writes the text of to_chars, with a '+' before an amount not below zero
+// ("+0.00", as for an int) when std::ios_base::showpos is set, padded to out.width() with out.fill(): after
 // the text when std::ios_base::left is set, between the sign and the digits
 // when std::ios_base::internal is set ("-***12.50", as for an int), before
 // the text otherwise. Resets the width. The decimal point and, where it

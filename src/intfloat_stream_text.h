@@ -26,15 +26,16 @@ using traits = std::streambuf::traits_type;
 // are dropped, digits past the eighteenth significant one are dropped
 // (eighteen digits are out of range for every type read: a total's whole
 // number has at most seventeen), and past the hundredths only the first
-// digit that is not zero is kept (it alone makes the text inexact).
+// digit that is not zero is kept (it alone makes the text inexact). A
+// reader for a rate keeps nine decimals where the others keep two.
 //
 // The decimal point is that of the punctuation given, and where it groups
 // digits, its thousands separator is taken among the whole digits, as
 // std::num_get takes it, and checked once the whole part is read.
 class text_reader {
 public:
-    explicit text_reader(std::streambuf& buffer, punctuation punct = {})
-        : buffer_(buffer), punct_(std::move(punct)) {}
+    explicit text_reader(std::streambuf& buffer, punctuation punct = {}, int decimals_kept = 2)
+        : buffer_(buffer), punct_(std::move(punct)), decimals_kept_(decimals_kept) {}
 
     // Reads the text; the stream is left on the first character after it.
     void read() {
@@ -127,7 +128,7 @@ private:
         text_[length_++] = '.';
         for (int decimals = 0; digit(c); c = buffer_.snextc(), ++decimals) {
             const char d = traits::to_char_type(c);
-            if (decimals < 2) {
+            if (decimals < decimals_kept_) {
                 text_[length_++] = d;
             } else if (d != '0' && !inexact_) {
                 text_[length_++] = d;
@@ -152,15 +153,17 @@ private:
     }
 
     static constexpr std::size_t max_whole_digits = 18;
+    static constexpr std::size_t max_decimals_kept = 9;
 
     std::streambuf& buffer_;
     punctuation punct_;
+    int decimals_kept_;
     // The whole digits read, leading zeros too, and where the separators
     // among them were.
     std::size_t digits_read_ = 0;
     separator_check separators_;
-    // A '-', the whole digits, the point, two decimals and one more.
-    std::array<char, 1 + max_whole_digits + 4> text_{};
+    // A '-', the whole digits, the point, the decimals kept and one more.
+    std::array<char, 1 + max_whole_digits + 2 + max_decimals_kept> text_{};
     std::size_t sign_ = 0;  // 1 after a '-'
     std::size_t whole_digits_ = 0;
     std::size_t length_ = 0;

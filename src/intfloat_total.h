@@ -445,8 +445,8 @@ inline std::string to_string(total t) {
     return std::string(text, to_chars(text, text + total_max_chars, t).ptr);
 }
 
-// Writes the text of to_chars, with a '+' before an amount above zero when
-// std::ios_base::showpos is set, padded to out.width() with out.fill():
+// Writes the text of to_chars, with a '+' before an amount not below zero
+// ("+0.00", as for an int) when std::ios_base::showpos is set, padded to out.width() with out.fill():
 // after the text when std::ios_base::left is set, between the sign and the
 // digits when internal is (as for an int), before the text otherwise. The
 // width is reset. The decimal point and, where it groups, the thousands
