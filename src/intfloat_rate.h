@@ -285,6 +285,19 @@ constexpr bool ckd_scale(total& result, total t, rate r, rounding mode) noexcept
     return !detail::scale_count(t, r, mode).exact;
 }
 
+// percent takes percentage points, as an amount: percent(v, 7_if, mode) is
+// 7 % of v. A rate is a factor, applied by scale: 7 % is
+// scale(v, 0.07_rate, mode). So percent and ckd_percent refuse a rate.
+// Each advice stands on the line that the compiler shows.
+// clang-format off
+value percent(value, rate, rounding) = delete;                // write scale(v, r, mode)
+signed_value percent(signed_value, rate, rounding) = delete;  // write scale(v, r, mode)
+total percent(total, rate, rounding) = delete;                // write scale(v, r, mode)
+bool ckd_percent(value&, value, rate, rounding) = delete;     // write ckd_scale(result, v, r, mode)
+bool ckd_percent(signed_value&, signed_value, rate, rounding) = delete;  // write ckd_scale(result, v, r, mode)
+bool ckd_percent(total&, total, rate, rounding) = delete;     // write ckd_scale(result, v, r, mode)
+// clang-format on
+
 // The longest text to_chars writes for a rate: "2147483647.999999999".
 inline constexpr int rate_max_chars = 20;
 

@@ -56,16 +56,22 @@ int_cast_of_signed|(void)static_cast<int>(s);|round(v)
 double_cast_of_signed|(void)static_cast<double>(s);|v.hundredths()
 value_scaled_by_double|(void)scale(v, 0.375, rounding::half_even);|0.375_rate
 signed_scaled_by_double|(void)scale(s, 1.0842, rounding::half_even);|0.375_rate
+value_percent_of_rate|(void)percent(v, intfloat::rate{}, rounding::half_up);|scale(v, r, mode)
+signed_percent_of_rate|(void)percent(s, intfloat::rate{}, rounding::half_up);|scale(v, r, mode)
+total_percent_of_rate|(void)percent(intfloat::total{} + v, intfloat::rate{}, rounding::half_up);|scale(v, r, mode)
+value_ckd_percent_of_rate|(void)ckd_percent(v, v, intfloat::rate{}, rounding::half_up);|ckd_scale(result, v, r, mode)
+signed_ckd_percent_of_rate|(void)ckd_percent(s, s, intfloat::rate{}, rounding::half_up);|ckd_scale(result, v, r, mode)
 EOF
 
 # The file: a preamble of preamble_lines lines, then case i on line
 # preamble_lines + i.
 source=$work/mistakes.cpp
-preamble_lines=7
+preamble_lines=8
 {
     cat <<'PREAMBLE'
 #include <intfloat_rate.h>
 #include <intfloat_signed.h>
+#include <intfloat_total.h>
 #include <intfloat_value.h>
 using intfloat::rounding;
 using intfloat::signed_value;
