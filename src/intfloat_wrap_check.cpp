@@ -182,8 +182,6 @@ wrap_operand wrap_operand_of(total t) noexcept {
     return {wrap_operand::kind::total, t.hundredths()};
 }
 wrap_operand wrap_operand_of(rate r) noexcept { return {wrap_operand::kind::rate, r.billionths()}; }
-wrap_operand wrap_operand_of(int n) noexcept { return {wrap_operand::kind::count, n}; }
-wrap_operand wrap_operand_of(long long n) noexcept { return {wrap_operand::kind::count, n}; }
 wrap_operand wrap_operand_of(intfloat_rounding mode) noexcept {
     return {wrap_operand::kind::mode, static_cast<long long>(mode)};
 }

@@ -41,6 +41,8 @@
 #define INTFLOAT_WRAP_CHECKS 0
 #endif
 
+#include <type_traits>
+
 #include "intfloat.h"
 
 namespace intfloat {
@@ -89,8 +91,11 @@ wrap_operand wrap_operand_of(value v) noexcept;
 wrap_operand wrap_operand_of(signed_value v) noexcept;
 wrap_operand wrap_operand_of(total t) noexcept;
 wrap_operand wrap_operand_of(rate r) noexcept;
-wrap_operand wrap_operand_of(int n) noexcept;
-wrap_operand wrap_operand_of(long long n) noexcept;
+// A count, factor or divisor of any integer type.
+template <typename N, std::enable_if_t<std::is_integral_v<N>, int> = 0>
+wrap_operand wrap_operand_of(N n) noexcept {
+    return {wrap_operand::kind::count, static_cast<long long>(n)};
+}
 wrap_operand wrap_operand_of(intfloat_rounding mode) noexcept;
 
 // Builds the message and calls the handler. type is the result's type, form
