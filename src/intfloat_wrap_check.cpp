@@ -23,8 +23,9 @@ namespace intfloat {
 namespace {
 
 void write_and_abort(const char* message) {
-    std::fputs(message, stderr);
-    std::fputs("\n", stderr);
+    // Nothing is left to do if stderr fails: the program stops either way.
+    static_cast<void>(std::fputs(message, stderr));
+    static_cast<void>(std::fputs("\n", stderr));
     std::abort();
 }
 

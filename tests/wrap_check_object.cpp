@@ -64,14 +64,31 @@ long long total_quotient(total a, total b) { return quotient(a, b); }
 total total_remainder(total a, total b) { return remainder(a, b); }
 
 // The checked forms, which must stay as they were with the checks on or off.
-bool checked_forms(signed_value& s, total& t, value& v, int& q, long long& lq) {
-    return ckd_add(s, s, s) | ckd_sub(s, s, s) | ckd_neg(s, s) | ckd_mul(s, s, 3) |
-           ckd_div(s, s, 3) | ckd_div(s, s, s, rounding::half_up) |
-           ckd_scale(s, s, 3, 7, rounding::floor) | ckd_quantize(s, s, v, rounding::half_even) |
-           ckd_quotient(q, s, s) | ckd_remainder(s, s, s) | ckd_from_whole(s, q) |
-           ckd_to_signed(s, v) | ckd_to_unsigned(v, s) | ckd_add(t, t, t) | ckd_sub(t, t, t) |
-           ckd_scale(t, t, 3, 7, rounding::up) | ckd_quotient(lq, t, t) | ckd_remainder(t, t, t) |
-           ckd_scale(v, v, intfloat::rate{}, rounding::down) |
-           ckd_scale(s, s, intfloat::rate{}, rounding::down) |
-           ckd_scale(t, t, intfloat::rate{}, rounding::down);
+int checked_forms(signed_value& s, total& t, value& v, int& q, long long& lq) {
+    const bool wrapped[] = {ckd_add(s, s, s),
+                            ckd_sub(s, s, s),
+                            ckd_neg(s, s),
+                            ckd_mul(s, s, 3),
+                            ckd_div(s, s, 3),
+                            ckd_div(s, s, s, rounding::half_up),
+                            ckd_scale(s, s, 3, 7, rounding::floor),
+                            ckd_quantize(s, s, v, rounding::half_even),
+                            ckd_quotient(q, s, s),
+                            ckd_remainder(s, s, s),
+                            ckd_from_whole(s, q),
+                            ckd_to_signed(s, v),
+                            ckd_to_unsigned(v, s),
+                            ckd_add(t, t, t),
+                            ckd_sub(t, t, t),
+                            ckd_scale(t, t, 3, 7, rounding::up),
+                            ckd_quotient(lq, t, t),
+                            ckd_remainder(t, t, t),
+                            ckd_scale(v, v, rate{}, rounding::down),
+                            ckd_scale(s, s, rate{}, rounding::down),
+                            ckd_scale(t, t, rate{}, rounding::down)};
+    int count = 0;
+    for (const bool w : wrapped) {
+        count += w ? 1 : 0;
+    }
+    return count;
 }

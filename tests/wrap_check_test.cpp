@@ -37,10 +37,10 @@ static_assert(17.45_if - 10.00_if == 7.45_if);
 static_assert(10.00_sif - 17.45_sif == -7.45_sif);
 static_assert((total{} + 0.01_if).hundredths() == 1);
 
-const signed_value signed_min = std::numeric_limits<signed_value>::min();
-const total total_max = total::from_hundredths(LLONG_MAX);
-const total total_min = total::from_hundredths(LLONG_MIN);
-const total cent = total::from_hundredths(1);
+constexpr signed_value signed_min = std::numeric_limits<signed_value>::min();
+constexpr total total_max = total::from_hundredths(LLONG_MAX);
+constexpr total total_min = total::from_hundredths(LLONG_MIN);
+constexpr total cent = total::from_hundredths(1);
 
 std::vector<std::string>& reports() {
     static std::vector<std::string> lines;
@@ -59,7 +59,7 @@ struct Wrap {
 using std::to_string;
 using intfloat::to_string;
 
-const Wrap wraps[] = {
+constexpr Wrap wraps[] = {
     // value
     {"value -", [] { return to_string(10.00_if - 17.45_if); },
      "intfloat: value 10.00 - 17.45 wraps below 0.00; use signed_value", "16777208.55",
