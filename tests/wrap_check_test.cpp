@@ -239,7 +239,8 @@ constexpr Wrap wraps[] = {
      "0.00", [] { return to_string(remainder(total_min, total{} - cent)); }},
 };
 
-// The line as a POSIX regular expression that matches it alone.
+// The line as a POSIX regular expression that matches what stderr starts
+// with: the line and its newline (an emulator may add its own of the abort).
 std::string whole_line(const std::string& text) {
     std::string pattern = "^";
     for (const char c : text) {
@@ -248,7 +249,7 @@ std::string whole_line(const std::string& text) {
         }
         pattern += c;
     }
-    return pattern + "\n$";
+    return pattern + "\n";
 }
 
 TEST(WrapChecks, EachWrapReachesTheHandlerOnceAndGivesTheWrappedResult) {
