@@ -916,12 +916,13 @@ inline std::string to_string(signed_value v) {
 }
 
 // Writes the text of to_chars, with a '+' before an amount not below zero
-// ("+0.00", as for an int) when std::ios_base::showpos is set, padded to out.width() with out.fill(): after
-// the text when std::ios_base::left is set, between the sign and the digits
-// when std::ios_base::internal is set ("-***12.50", as for an int), before
-// the text otherwise. Resets the width. The decimal point and, where it
-// groups, the thousands separators are the stream's locale's, as for a
-// double in fixed notation: "-1,234.50" under a locale grouping by 3.
+// ("+0.00", as for an int) when std::ios_base::showpos is set, padded to
+// out.width() with out.fill(): after the text when std::ios_base::left is
+// set, between the sign and the digits when std::ios_base::internal is set
+// ("-***12.50", as for an int), before the text otherwise. Resets the width.
+// The decimal point and, where it groups, the thousands separators are the
+// stream's locale's, as for a double in fixed notation: "-1,234.50" under a
+// locale grouping by 3.
 std::ostream& operator<<(std::ostream& out, signed_value v);
 
 // Reads the longest text of the grammar of from_chars, with the rules of

@@ -446,11 +446,12 @@ inline std::string to_string(total t) {
 }
 
 // Writes the text of to_chars, with a '+' before an amount not below zero
-// ("+0.00", as for an int) when std::ios_base::showpos is set, padded to out.width() with out.fill():
-// after the text when std::ios_base::left is set, between the sign and the
-// digits when internal is (as for an int), before the text otherwise. The
-// width is reset. The decimal point and, where it groups, the thousands
-// separators are the stream's locale's, as for a double in fixed notation.
+// ("+0.00", as for an int) when std::ios_base::showpos is set, padded to
+// out.width() with out.fill(): after the text when std::ios_base::left is
+// set, between the sign and the digits when internal is (as for an int),
+// before the text otherwise. The width is reset. The decimal point and,
+// where it groups, the thousands separators are the stream's locale's, as
+// for a double in fixed notation.
 std::ostream& operator<<(std::ostream& out, total t);
 
 // Reads the longest text of the grammar of from_chars, after skipping

@@ -56,8 +56,8 @@ struct Wrap {
     std::string (*fits)();
 };
 
-using std::to_string;
 using intfloat::to_string;
+using std::to_string;
 
 constexpr Wrap wraps[] = {
     // value
@@ -98,9 +98,10 @@ constexpr Wrap wraps[] = {
      "intfloat: value div(1.00, 0.00, up) divides by zero, giving 0.00", "0.00",
      [] { return to_string(div(1.00_if, 3.00_if, rounding::up)); }},
     {"value scale", [] { return to_string(scale(10.00_if, -1, 1, rounding::down)); },
-     "intfloat: value scale(10.00, -1, 1, down) wraps below 0.00; use signed_value",
-     "16777206.00", [] { return to_string(scale(0.00_if, -1, 1, rounding::down)); }},
-    {"value scale by a rate", [] { return to_string(scale(16777215.00_if, 2_rate, rounding::down)); },
+     "intfloat: value scale(10.00, -1, 1, down) wraps below 0.00; use signed_value", "16777206.00",
+     [] { return to_string(scale(0.00_if, -1, 1, rounding::down)); }},
+    {"value scale by a rate",
+     [] { return to_string(scale(16777215.00_if, 2_rate, rounding::down)); },
      "intfloat: value scale(16777215.00, 2, down) wraps above 16777215.99; use total",
      "16777214.00", [] { return to_string(scale(8388607.00_if, 2_rate, rounding::down)); }},
     {"value quantize", [] { return to_string(quantize(12.38_if, 0.00_if, rounding::half_up)); },
@@ -127,8 +128,8 @@ constexpr Wrap wraps[] = {
      "intfloat: signed_value -8388608.00 + (-0.01) wraps below -8388608.00; use total",
      "8388607.99", [] { return to_string(-8388607.99_sif + -0.01_sif); }},
     {"signed -", [] { return to_string(signed_min - 0.01_sif); },
-     "intfloat: signed_value -8388608.00 - 0.01 wraps below -8388608.00; use total",
-     "8388607.99", [] { return to_string(-8388607.99_sif - 0.01_sif); }},
+     "intfloat: signed_value -8388608.00 - 0.01 wraps below -8388608.00; use total", "8388607.99",
+     [] { return to_string(-8388607.99_sif - 0.01_sif); }},
     {"signed unary -", [] { return to_string(-signed_min); },
      "intfloat: signed_value -(-8388608.00) wraps above 8388607.99; use total", "-8388608.00",
      [] { return to_string(-(-8388607.99_sif)); }},
@@ -136,11 +137,11 @@ constexpr Wrap wraps[] = {
      "intfloat: signed_value -5000000.00 * 2 wraps below -8388608.00; use total", "6777216.00",
      [] { return to_string(-4194304.00_sif * 2); }},
     {"signed / int", [] { return to_string(signed_min / -1); },
-     "intfloat: signed_value -8388608.00 / (-1) wraps above 8388607.99; use total",
-     "-8388608.00", [] { return to_string(signed_min / 1); }},
+     "intfloat: signed_value -8388608.00 / (-1) wraps above 8388607.99; use total", "-8388608.00",
+     [] { return to_string(signed_min / 1); }},
     {"signed from_whole", [] { return to_string(signed_value::from_whole(-8388609)); },
-     "intfloat: signed_value from_whole(-8388609) wraps below -8388608.00; use total",
-     "8388607.00", [] { return to_string(signed_value::from_whole(-8388608)); }},
+     "intfloat: signed_value from_whole(-8388609) wraps below -8388608.00; use total", "8388607.00",
+     [] { return to_string(signed_value::from_whole(-8388608)); }},
     {"signed mul", [] { return to_string(mul(-3000.00_sif, 3000.00_sif, rounding::half_up)); },
      "intfloat: signed_value mul(-3000.00, 3000.00, half_up) wraps below -8388608.00; use total",
      "7777216.00", [] { return to_string(mul(-2896.00_sif, 2896.00_sif, rounding::half_up)); }},
@@ -159,8 +160,7 @@ constexpr Wrap wraps[] = {
      "intfloat: signed_value quantize(8388607.99, 0.05, half_up) wraps above 8388607.99; use "
      "total",
      "-8388608.00", [] { return to_string(quantize(8388607.94_sif, 0.05_if, rounding::half_up)); }},
-    {"signed percent",
-     [] { return to_string(percent(-5000000.00_sif, 200_sif, rounding::down)); },
+    {"signed percent", [] { return to_string(percent(-5000000.00_sif, 200_sif, rounding::down)); },
      "intfloat: signed_value percent(-5000000.00, 200.00, down) wraps below -8388608.00; use "
      "total",
      "6777216.00", [] { return to_string(percent(-4194304.00_sif, 200_sif, rounding::down)); }},
@@ -217,8 +217,8 @@ constexpr Wrap wraps[] = {
      "intfloat: total scale(92233720368547758.07, 2, 1, down) wraps above 92233720368547758.07",
      "-0.02", [] { return to_string(scale(total_max, 1, 1, rounding::down)); }},
     {"total scale by 0", [] { return to_string(scale(total_max, 1, 0, rounding::down)); },
-     "intfloat: total scale(92233720368547758.07, 1, 0, down) divides by zero, giving 0.00",
-     "0.00", [] { return to_string(scale(total_max, 0, 1, rounding::down)); }},
+     "intfloat: total scale(92233720368547758.07, 1, 0, down) divides by zero, giving 0.00", "0.00",
+     [] { return to_string(scale(total_max, 0, 1, rounding::down)); }},
     {"total scale by a rate", [] { return to_string(scale(total_max, 2_rate, rounding::down)); },
      "intfloat: total scale(92233720368547758.07, 2, down) wraps above 92233720368547758.07",
      "-0.02", [] { return to_string(scale(total_max, 1_rate, rounding::down)); }},
@@ -235,8 +235,8 @@ constexpr Wrap wraps[] = {
      "intfloat: total quotient(-92233720368547758.08, -0.01) wraps above 9223372036854775807",
      "-9223372036854775808", [] { return to_string(quotient(total_min, cent)); }},
     {"total remainder", [] { return to_string(remainder(total_min, total{})); },
-     "intfloat: total remainder(-92233720368547758.08, 0.00) divides by zero, giving 0.00",
-     "0.00", [] { return to_string(remainder(total_min, total{} - cent)); }},
+     "intfloat: total remainder(-92233720368547758.08, 0.00) divides by zero, giving 0.00", "0.00",
+     [] { return to_string(remainder(total_min, total{} - cent)); }},
 };
 
 // The line as a POSIX regular expression that matches what stderr starts
