@@ -25,9 +25,10 @@
 //    format says, in every build. So are the ckd_* functions, which report
 //    a wrap by their return.
 //
-// Every translation unit of a program must be compiled with the same
-// INTFLOAT_WRAP_CHECKS: the operations are inline, and two definitions of one
-// would break the one-definition rule.
+// Every file of a program that uses the types must be compiled with the
+// same INTFLOAT_WRAP_CHECKS: the operations are inline, and two definitions
+// of one would break the one-definition rule. The library is built without
+// the checks, and may be: its own files use none of the operations checked.
 //
 // This header needs C++17 or later and includes only standard headers; the
 // handler and the message live in the library.
