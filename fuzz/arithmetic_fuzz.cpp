@@ -1005,16 +1005,6 @@ constexpr Operation operations[] = {
          return of(
              model::total_quantize(words_count(in), model::signed_amount(in.n), in.model_mode));
      }},
-    {"total ckd_percent by rate",
-     [](I in) {
-         return checked_as<total>(
-             [](total& r, total t, rate f, intfloat_rounding m) { return ckd_percent(r, t, f, m); },
-             ta(in), rate_of(in), in.mode);
-     },
-     [](I in) {
-         return of(model::total_percent_rate(
-             words_count(in), static_cast<long long>(billionths_of(in)), in.model_mode));
-     }},
     {"total share", [](I in) { return plain(share(ta(in), count_of(in), in.b).hundredths()); },
      [](I in) { return plain(model::total_share(words_count(in), count_of(in), in.b)); }},
     {"total round", [](I in) { return plain(round(ta(in), in.mode)); },

@@ -8,9 +8,11 @@
 //
 // and means  integer + fraction / 100 : the fraction counts hundredths.
 // There is no sign; an integer that would be -1 reads back as 16777215.
-// The operations below produce fractions 0..99 from fractions 0..99, but a
-// stored fraction of 100..255 is accepted everywhere and counts as the
-// hundredths it holds.
+// Most operations below produce fractions 0..99 from fractions 0..99;
+// intfloat_mul and intfloat_div do not where the result is below zero or,
+// for intfloat_mul, where the product wraps: 10000.00 * 1000000 leaves a
+// fraction field of 188, and 100.00 / -3 one of 223. A stored fraction of
+// 100..255 is accepted everywhere and counts as the hundredths it holds.
 //
 // Shared rules:
 //  - Every result packs as (integer << 8) + (fraction & 0xFF) modulo 2^32, so

@@ -367,13 +367,6 @@ bool intfloat_rate_ckd_scale_total(int64_t* result, int64_t t, intfloat_rate_t r
                                    intfloat_rounding_t mode) {
     return intfloat_c_calls::rate_ckd_scale_total(*result, t, r.billionths, mode);
 }
-int64_t intfloat_rate_percent_total(int64_t t, intfloat_rate_t r, intfloat_rounding_t mode) {
-    return intfloat_c_calls::rate_percent_total(t, r.billionths, mode);
-}
-bool intfloat_rate_ckd_percent_total(int64_t* result, int64_t t, intfloat_rate_t r,
-                                     intfloat_rounding_t mode) {
-    return intfloat_c_calls::rate_ckd_percent_total(*result, t, r.billionths, mode);
-}
 int64_t intfloat_rate_round_mode(intfloat_rate_t r, intfloat_rounding_t mode) {
     return intfloat_c_calls::rate_round_mode(r.billionths, mode);
 }

@@ -272,10 +272,6 @@ bool intfloat_rate_ckd_scale_signed(int* result, int v, intfloat_rate_t r,
                                     intfloat_rounding_t mode);
 bool intfloat_rate_ckd_scale_total(int64_t* result, int64_t t, intfloat_rate_t r,
                                    intfloat_rounding_t mode);
-/* percent(t, r, mode): r percent of a total. */
-int64_t intfloat_rate_percent_total(int64_t t, intfloat_rate_t r, intfloat_rounding_t mode);
-bool intfloat_rate_ckd_percent_total(int64_t* result, int64_t t, intfloat_rate_t r,
-                                     intfloat_rounding_t mode);
 /* round(r, mode): the factor's whole units, rounded once by mode; 0 for a
  * count that is no rate. */
 int64_t intfloat_rate_round_mode(intfloat_rate_t r, intfloat_rounding_t mode);

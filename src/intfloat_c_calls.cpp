@@ -519,18 +519,6 @@ bool rate_ckd_scale_total(std::int64_t& result, std::int64_t t, std::int64_t bil
                intfloat::ckd_scale(r, count(t), rate_of(billionths), mode_of(mode));
     });
 }
-std::int64_t rate_percent_total(std::int64_t t, std::int64_t billionths, int mode) noexcept {
-    return is_rate(billionths)
-               ? intfloat::percent(count(t), rate_of(billionths), mode_of(mode)).hundredths()
-               : 0;
-}
-bool rate_ckd_percent_total(std::int64_t& result, std::int64_t t, std::int64_t billionths,
-                            int mode) noexcept {
-    return total_checked(result, [=](total& r) {
-        return !is_rate(billionths) ||
-               intfloat::ckd_percent(r, count(t), rate_of(billionths), mode_of(mode));
-    });
-}
 std::int64_t rate_round_mode(std::int64_t billionths, int mode) noexcept {
     return is_rate(billionths) ? intfloat::round(rate_of(billionths), mode_of(mode)) : 0;
 }

@@ -165,9 +165,6 @@ bool rate_ckd_scale(int& result, int value, std::int64_t billionths, int mode) n
 bool rate_ckd_scale_signed(int& result, int v, std::int64_t billionths, int mode) noexcept;
 bool rate_ckd_scale_total(std::int64_t& result, std::int64_t t, std::int64_t billionths,
                           int mode) noexcept;
-std::int64_t rate_percent_total(std::int64_t t, std::int64_t billionths, int mode) noexcept;
-bool rate_ckd_percent_total(std::int64_t& result, std::int64_t t, std::int64_t billionths,
-                            int mode) noexcept;
 std::int64_t rate_round_mode(std::int64_t billionths, int mode) noexcept;
 char* rate_to_chars(char* first, char* last, std::int64_t billionths) noexcept;
 const char* rate_from_chars(const char* first, const char* last, std::int64_t& billionths,

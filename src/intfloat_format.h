@@ -124,13 +124,94 @@ struct format_options {
     bool locale = false;
 };
 
+// Why options are refused.
+enum class format_refusal : unsigned char {
+    none,
+    precision,
+    type_letter,
+    zero_padding,
+    alternate_form,
+    brace_fill,
+    sign_of_unsigned,
+    width_too_large,
+    grouping_and_locale,
+    other,
+};
+
 // Where the options' text ends (on its '}') and, if they are no options of
 // this header, why not.
 template <typename It>
 struct format_spec_parse {
     It end;
     const char* error;
+    format_refusal refusal = format_refusal::none;
 };
+
+// One function for each refusal, named for it and doing nothing, and not
+// constexpr: parse calls the one of its refusal before it throws, so that
+// where a format string is checked at compile time, the compiler's error
+// names what is wrong (g++ says no more of a throw than that it is no
+// constant expression). At run time they do nothing, and the throw follows.
+inline void intfloat_format_has_no_precision() noexcept {}
+inline void intfloat_format_has_no_type_letter() noexcept {}
+inline void intfloat_format_has_no_zero_padding_write_0_as_the_fill() noexcept {}
+inline void intfloat_format_has_no_alternate_form() noexcept {}
+inline void intfloat_format_fill_cannot_be_a_brace() noexcept {}
+inline void intfloat_format_unsigned_type_has_no_sign() noexcept {}
+inline void intfloat_format_width_is_too_large() noexcept {}
+inline void intfloat_format_takes_a_grouping_or_L_not_both() noexcept {}
+inline void intfloat_format_options_are_fill_align_sign_width_grouping_L() noexcept {}
+
+constexpr void name_the_refusal(format_refusal refusal) noexcept {
+    switch (refusal) {
+        case format_refusal::none:
+            return;
+        case format_refusal::precision:
+            intfloat_format_has_no_precision();
+            return;
+        case format_refusal::type_letter:
+            intfloat_format_has_no_type_letter();
+            return;
+        case format_refusal::zero_padding:
+            intfloat_format_has_no_zero_padding_write_0_as_the_fill();
+            return;
+        case format_refusal::alternate_form:
+            intfloat_format_has_no_alternate_form();
+            return;
+        case format_refusal::brace_fill:
+            intfloat_format_fill_cannot_be_a_brace();
+            return;
+        case format_refusal::sign_of_unsigned:
+            intfloat_format_unsigned_type_has_no_sign();
+            return;
+        case format_refusal::width_too_large:
+            intfloat_format_width_is_too_large();
+            return;
+        case format_refusal::grouping_and_locale:
+            intfloat_format_takes_a_grouping_or_L_not_both();
+            return;
+        case format_refusal::other:
+            break;
+    }
+    intfloat_format_options_are_fill_align_sign_width_grouping_L();
+}
+
+// The refusal of options that stop at c, which is no part of them.
+constexpr format_refusal refusal_at(char c) noexcept {
+    if (c == '.') {
+        return format_refusal::precision;
+    }
+    if (c == '0') {
+        return format_refusal::zero_padding;
+    }
+    if (c == '#') {
+        return format_refusal::alternate_form;
+    }
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+        return format_refusal::type_letter;
+    }
+    return format_refusal::other;
+}
 
 constexpr bool is_format_align(char c) noexcept { return c == '<' || c == '>' || c == '^'; }
 
@@ -158,7 +239,8 @@ constexpr format_spec_parse<It> parse_format_spec(It first, It last, bool has_si
     const std::ptrdiff_t fill_size = utf8_length(*first);
     if (last - first > fill_size && is_format_align(first[fill_size])) {
         if (*first == '{' || *first == '}') {
-            return {first, "'{' and '}' cannot be the fill of intfloat format options"};
+            return {first, "'{' and '}' cannot be the fill of intfloat format options",
+                    format_refusal::brace_fill};
         }
         for (std::ptrdiff_t i = 0; i < fill_size; ++i) {
             options.fill[static_cast<std::size_t>(i)] = first[i];
@@ -173,7 +255,8 @@ constexpr format_spec_parse<It> parse_format_spec(It first, It last, bool has_si
         if (!has_sign) {
             return {
                 first,
-                "an unsigned intfloat type has no sign to show: its format options have no sign"};
+                "an unsigned intfloat type has no sign to show: its format options have no sign",
+                format_refusal::sign_of_unsigned};
         }
         options.sign = *first++;
     }
@@ -183,7 +266,8 @@ constexpr format_spec_parse<It> parse_format_spec(It first, It last, bool has_si
         for (; first != last && *first >= '0' && *first <= '9'; ++first) {
             const auto digit = static_cast<std::size_t>(*first - '0');
             if (width > (max_width - digit) / 10) {
-                return {first, "the width in intfloat format options is too large"};
+                return {first, "the width in intfloat format options is too large",
+                        format_refusal::width_too_large};
             }
             width = width * 10 + digit;
         }
@@ -194,13 +278,17 @@ constexpr format_spec_parse<It> parse_format_spec(It first, It last, bool has_si
     }
     if (first != last && *first == 'L') {
         if (options.grouping != 0) {
-            return {first, "intfloat format options take a grouping or L, not both"};
+            return {first, "intfloat format options take a grouping or L, not both",
+                    format_refusal::grouping_and_locale};
         }
         options.locale = true;
         ++first;
     }
-    if (first == last || *first != '}') {
-        return {first, not_a_spec};
+    if (first == last) {
+        return {first, not_a_spec, format_refusal::other};
+    }
+    if (*first != '}') {
+        return {first, not_a_spec, refusal_at(*first)};
     }
     return {first, nullptr};
 }
@@ -263,6 +351,7 @@ struct std_number_formatter {
         const auto read =
             parse_format_spec(context.begin(), context.end(), number_format<T>::has_sign, spec_);
         if (read.error != nullptr) {
+            name_the_refusal(read.refusal);
 #ifdef __cpp_exceptions
             throw std::format_error(read.error);
 #else
@@ -293,6 +382,7 @@ struct fmt_number_formatter {
         const auto read =
             parse_format_spec(context.begin(), context.end(), number_format<T>::has_sign, spec_);
         if (read.error != nullptr) {
+            name_the_refusal(read.refusal);
             FMT_THROW(fmt::format_error(read.error));
         }
         return read.end;

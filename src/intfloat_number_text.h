@@ -19,10 +19,15 @@ namespace intfloat::detail {
 // are dropped, digits past the eighteenth significant one are dropped
 // (eighteen digits are out of range for every type read: a total's whole
 // number has at most seventeen), and past the hundredths only the first
-// digit that is not zero is kept (it alone makes the text inexact). Any
-// number of digits costs the same memory.
+// digit that is not zero is kept (it alone makes the text inexact); a rate
+// keeps nine decimals where the amounts keep two. Any number of digits costs
+// the same memory.
 class number_text {
 public:
+    // decimals_kept: 2 for an amount, 9 for a rate; at most max_decimals_kept.
+    explicit number_text(std::size_t decimals_kept = 2) noexcept
+        : decimals_kept_(decimals_kept < max_decimals_kept ? decimals_kept : max_decimals_kept) {}
+
     // A '-', before any digit.
     void minus() noexcept {
         text_[0] = '-';
@@ -46,10 +51,10 @@ public:
     // The point, after at least one whole digit.
     void point() noexcept { text_[length_++] = '.'; }
 
-    // One digit after the point. The count of decimals stops at the two
+    // One digit after the point. The count of decimals stops at those
     // kept, so that no number of them wraps it.
     void decimal_digit(char digit) noexcept {
-        if (decimals_ < 2) {
+        if (decimals_ < decimals_kept_) {
             text_[length_++] = digit;
             ++decimals_;
         } else if (digit != '0' && !inexact_) {
@@ -62,13 +67,15 @@ public:
 
 private:
     static constexpr std::size_t max_whole_digits = 18;
+    static constexpr std::size_t max_decimals_kept = 9;
 
-    // A '-', the whole digits, the point, two decimals and one more.
-    std::array<char, 1 + max_whole_digits + 4> text_{};
+    // A '-', the whole digits, the point, the decimals kept and one more.
+    std::array<char, 1 + max_whole_digits + 2 + max_decimals_kept> text_{};
+    std::size_t decimals_kept_;
     std::size_t sign_ = 0;  // 1 after a '-'
     std::size_t whole_digits_ = 0;
     std::size_t length_ = 0;
-    std::size_t decimals_ = 0;  // at most 2
+    std::size_t decimals_ = 0;  // at most decimals_kept_
     bool inexact_ = false;
 };
 

@@ -15,8 +15,9 @@
 // A rate is a factor, not an amount: it has no arithmetic of its own. It is
 // made from text, by from_chars or the literal _rate, and written back by
 // to_chars as its shortest exact text. Everything here is constexpr and
-// noexcept except to_string. This header needs C++17 or later and includes
-// only standard headers.
+// noexcept except to_string and the stream operators, which live in the
+// library. This header needs C++17 or later and includes only standard
+// headers.
 
 #if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201703L
 #error "intfloat needs C++17 or later (for example -std=c++17)"
@@ -25,6 +26,7 @@
 
 #include <charconv>  // std::to_chars_result, std::from_chars_result, std::errc
 #include <cstdint>
+#include <iosfwd>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -118,14 +120,6 @@ constexpr scaled_total scale_count(total t, rate r, rounding mode) noexcept {
     return rate_count(intfloat_detail::magnitude(t.hundredths()), r, mode, t.hundredths() < 0);
 }
 
-// t * r / 100 after the one rounding, modulo 2^64, and whether that is
-// exact.
-constexpr scaled_total percent_count(total t, rate r, rounding mode) noexcept {
-    return scale_magnitudes(intfloat_detail::magnitude(t.hundredths()),
-                            static_cast<std::uint64_t>(r.billionths()), rate_unit * 100, mode,
-                            t.hundredths() < 0);
-}
-
 // What from_chars reads: the count of billionths, where the match ends and
 // the error.
 struct rate_reading {
@@ -186,18 +180,27 @@ constexpr rate_literal read_rate_literal() noexcept {
 
 }  // namespace detail
 
+// The checked twins that the wrap checks call (intfloat_wrap_check.h).
+constexpr bool ckd_scale(value& result, value v, rate r, rounding mode) noexcept;
+constexpr bool ckd_scale(signed_value& result, signed_value v, rate r, rounding mode) noexcept;
+constexpr bool ckd_scale(total& result, total t, rate r, rounding mode) noexcept;
+
 // v * r, exact, then rounded once to the hundredth by mode:
 // x = h(v) * r hundredths. scale(15.90_if, 0.375_rate, half_even) is 5.96
 // (5.9625); scale(10.00_if, 1.0842_rate, half_up) is 10.84. A result above
 // 16777215.99 wraps modulo 2^24, as for the other scale.
 constexpr value scale(value v, rate r, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(value, ckd_scale, "scale", detail::wrap_direction::above, v, r, mode);
     return value::from_word(intfloat_detail::from_count(
         static_cast<intfloat_detail::count_bits>(detail::scale_count(v, r, mode))));
 }
 
 // scale(v, r, mode); true when the rounded result is above 16777215.99.
 constexpr bool ckd_scale(value& result, value v, rate r, rounding mode) noexcept {
-    result = scale(v, r, mode);
+    result = INTFLOAT_WRAP_UNCHECKED(
+        scale(v, r, mode),
+        value::from_word(intfloat_detail::from_count(
+            static_cast<intfloat_detail::count_bits>(detail::scale_count(v, r, mode)))));
     return !intfloat_detail::is_exact_count(detail::scale_count(v, r, mode));
 }
 
@@ -207,40 +210,34 @@ constexpr bool ckd_scale(value& result, value v, rate r, rounding mode) noexcept
 // a signed_value does. scale(-15.90_sif, 0.375_rate, floor) is -5.97. A
 // result outside -8388608.00 .. 8388607.99 wraps into that range.
 constexpr signed_value scale(signed_value v, rate r, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(signed_value, ckd_scale, "scale", detail::wraps_toward(v < signed_value{}),
+                        v, r, mode);
     return signed_value::from_word(detail::signed_word(detail::scale_count(v, r, mode)));
 }
 
 // scale(v, r, mode); true when the rounded result is outside -8388608.00 ..
 // 8388607.99.
 constexpr bool ckd_scale(signed_value& result, signed_value v, rate r, rounding mode) noexcept {
-    result = scale(v, r, mode);
+    result = INTFLOAT_WRAP_UNCHECKED(
+        scale(v, r, mode),
+        signed_value::from_word(detail::signed_word(detail::scale_count(v, r, mode))));
     return !detail::is_signed_amount(detail::scale_count(v, r, mode));
 }
 
 // t * r with one rounding, the modes as for a signed_value. A result past
 // +-2^63 hundredths wraps modulo 2^64, as the other scale of a total does.
 constexpr total scale(total t, rate r, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(total, ckd_scale, "scale", detail::wraps_toward(t < total{}), t, r, mode);
     return total::from_hundredths(detail::to_long_long(detail::scale_count(t, r, mode).bits));
 }
 
 // scale(t, r, mode); true when the rounded result is outside LLONG_MIN ..
 // LLONG_MAX hundredths.
 constexpr bool ckd_scale(total& result, total t, rate r, rounding mode) noexcept {
-    result = scale(t, r, mode);
+    result = INTFLOAT_WRAP_UNCHECKED(
+        scale(t, r, mode),
+        total::from_hundredths(detail::to_long_long(detail::scale_count(t, r, mode).bits)));
     return !detail::scale_count(t, r, mode).exact;
-}
-
-// r percent of t, t * r / 100, exact, then rounded once to the hundredth by
-// mode, the modes as for scale: percent(200.00_total, 8.25_rate, half_up)
-// is 16.50. The product of the count and the billionths is exact in 128
-// bits. A result past +-2^63 hundredths wraps modulo 2^64; ckd_percent is
-// true when the rounded result is outside LLONG_MIN .. LLONG_MAX hundredths.
-constexpr total percent(total t, rate r, rounding mode) noexcept {
-    return total::from_hundredths(detail::to_long_long(detail::percent_count(t, r, mode).bits));
-}
-constexpr bool ckd_percent(total& result, total t, rate r, rounding mode) noexcept {
-    result = percent(t, r, mode);
-    return !detail::percent_count(t, r, mode).exact;
 }
 
 // The factor rounded once by mode to a whole number, as a long long:
@@ -253,6 +250,19 @@ constexpr long long round(rate r, rounding mode) noexcept {
         whole + static_cast<std::uint64_t>(detail::rounds_away(
                     whole, billionths % detail::rate_unit, detail::rate_unit, mode, false)));
 }
+
+// percent takes percentage points, as an amount: percent(v, 7_if, mode) is
+// 7 % of v. A rate is a factor, applied by scale: 7 % is
+// scale(v, 0.07_rate, mode). So percent and ckd_percent refuse a rate.
+// Each advice stands on the line that the compiler shows.
+// clang-format off
+value percent(value, rate, rounding) = delete;                // write scale(v, r, mode)
+signed_value percent(signed_value, rate, rounding) = delete;  // write scale(v, r, mode)
+total percent(total, rate, rounding) = delete;                // write scale(v, r, mode)
+bool ckd_percent(value&, value, rate, rounding) = delete;     // write ckd_scale(result, v, r, mode)
+bool ckd_percent(signed_value&, signed_value, rate, rounding) = delete;  // write ckd_scale(result, v, r, mode)
+bool ckd_percent(total&, total, rate, rounding) = delete;     // write ckd_scale(result, v, r, mode)
+// clang-format on
 
 // The longest text to_chars writes for a rate: "2147483647.999999999".
 inline constexpr int rate_max_chars = 20;
@@ -317,6 +327,19 @@ inline std::string to_string(rate r) {
     char text[rate_max_chars];
     return std::string(text, to_chars(text, text + rate_max_chars, r).ptr);
 }
+
+// Writes the text of to_chars, padded to out.width() with out.fill() as for
+// any formatted output, and resets the width; the decimal point and, where
+// it groups, the thousands separators are the stream's locale's, as for a
+// value: "0.375", "1,000.5" under a locale grouping by 3.
+std::ostream& operator<<(std::ostream& out, rate r);
+
+// Reads the longest text of the grammar of from_chars, after skipping
+// whitespace when skipws is set, with the rules of the >> of value: the
+// stream's locale's decimal point and thousands separators, failbit and r
+// untouched for text that is no rate ("x", "-1", "2147483648",
+// "0.0000000001"), eofbit where the input ends.
+std::istream& operator>>(std::istream& in, rate& r);
 
 namespace literals {
 

@@ -19,7 +19,7 @@ namespace intfloat {
 std::ostream& operator<<(std::ostream& out, signed_value v) {
     std::array<char, intfloat_max_chars> text{};
     const auto end = to_chars(text.data(), text.data() + text.size(), v).ptr;
-    const bool plus = (out.flags() & std::ios_base::showpos) != 0 && v > signed_value{};
+    const bool plus = (out.flags() & std::ios_base::showpos) != 0 && !(v < signed_value{});
     return detail::insert_number<intfloat_max_chars>(
         out, std::string_view(text.data(), static_cast<std::size_t>(end - text.data())), plus);
 }

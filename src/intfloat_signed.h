@@ -44,6 +44,7 @@
 
 #include "intfloat.h"
 #include "intfloat_value.h"
+#include "intfloat_wrap_check.h"
 
 namespace intfloat {
 
@@ -325,6 +326,32 @@ constexpr long long signed_share_count(int word, int count, int index) noexcept 
 
 }  // namespace detail
 
+// The checked twins that the wrap checks call (intfloat_wrap_check.h);
+// defined, and described, with the others below.
+class signed_value;
+constexpr bool ckd_from_whole(signed_value& result, int n) noexcept;
+constexpr bool ckd_add(signed_value& result, signed_value a, signed_value b) noexcept;
+constexpr bool ckd_sub(signed_value& result, signed_value a, signed_value b) noexcept;
+constexpr bool ckd_neg(signed_value& result, signed_value a) noexcept;
+constexpr bool ckd_mul(signed_value& result, signed_value v, int factor) noexcept;
+constexpr bool ckd_div(signed_value& result, signed_value v, int divisor) noexcept;
+constexpr bool ckd_mul(signed_value& result, signed_value a, signed_value b,
+                       intfloat_rounding mode) noexcept;
+constexpr bool ckd_div(signed_value& result, signed_value a, signed_value b,
+                       intfloat_rounding mode) noexcept;
+constexpr bool ckd_scale(signed_value& result, signed_value v, int numerator, int denominator,
+                         intfloat_rounding mode) noexcept;
+constexpr bool ckd_quantize(signed_value& result, signed_value v, value step,
+                            intfloat_rounding mode) noexcept;
+constexpr bool ckd_percent(signed_value& result, signed_value v, signed_value rate,
+                           intfloat_rounding mode) noexcept;
+constexpr bool ckd_percent(signed_value& result, signed_value v, value rate,
+                           intfloat_rounding mode) noexcept;
+constexpr bool ckd_quotient(int& result, signed_value a, signed_value b) noexcept;
+constexpr bool ckd_remainder(signed_value& result, signed_value a, signed_value b) noexcept;
+constexpr bool ckd_to_signed(signed_value& result, value v) noexcept;
+constexpr bool ckd_to_unsigned(value& result, signed_value v) noexcept;
+
 // One intfloat word read as a signed amount. Trivially copyable, standard
 // layout and the size of an int.
 class signed_value {
@@ -366,6 +393,8 @@ public:
     // n whole units, taken modulo 1677721600 hundredths into the range:
     // from_whole(-3) is -3.00, from_whole(8388608) is -8388608.00.
     static constexpr signed_value from_whole(int n) noexcept {
+        INTFLOAT_WRAP_CHECK(signed_value, ckd_from_whole, "from_whole", detail::wraps_toward(n < 0),
+                            n);
         return from_hundredths(static_cast<long long>(n) * 100);
     }
     template <typename F, detail::if_no_count<F> = 0>
@@ -378,18 +407,28 @@ public:
 
     // As the operators below.
     constexpr signed_value& operator+=(signed_value b) noexcept {
+        INTFLOAT_WRAP_CHECK(signed_value, ckd_add, "+", detail::wraps_toward(b.hundredths() < 0),
+                            *this, b);
         word_ = intfloat_add(word_, b.word_);
         return *this;
     }
     constexpr signed_value& operator-=(signed_value b) noexcept {
+        INTFLOAT_WRAP_CHECK(signed_value, ckd_sub, "-", detail::wraps_toward(b.hundredths() > 0),
+                            *this, b);
         word_ = intfloat_sub(word_, b.word_);
         return *this;
     }
     constexpr signed_value& operator*=(int factor) noexcept {
+        INTFLOAT_WRAP_CHECK(signed_value, ckd_mul, "*",
+                            detail::wraps_toward((hundredths() < 0) != (factor < 0)), *this,
+                            factor);
         word_ = detail::signed_product(word_, factor);
         return *this;
     }
     constexpr signed_value& operator/=(int divisor) noexcept {
+        INTFLOAT_WRAP_CHECK(signed_value, ckd_div, "/",
+                            detail::wrap_of_quotient(divisor, (hundredths() < 0) != (divisor < 0)),
+                            *this, divisor);
         word_ =
             divisor == 0 ? 0 : detail::signed_word_near(detail::signed_quotient(word_, divisor));
         return *this;
@@ -406,8 +445,14 @@ private:
 // The word of v as a value and back. Both keep the word, so they always
 // succeed; what the word means changes from v.hundredths() = 838860800 on
 // (8388608.00 as a value, -8388608.00 as a signed amount).
-constexpr signed_value to_signed(value v) noexcept { return signed_value::from_word(v.word()); }
-constexpr value to_unsigned(signed_value v) noexcept { return value::from_word(v.word()); }
+constexpr signed_value to_signed(value v) noexcept {
+    INTFLOAT_WRAP_CHECK(signed_value, ckd_to_signed, "to_signed", detail::wrap_direction::above, v);
+    return signed_value::from_word(v.word());
+}
+constexpr value to_unsigned(signed_value v) noexcept {
+    INTFLOAT_WRAP_CHECK(value, ckd_to_unsigned, "to_unsigned", detail::wrap_direction::below, v);
+    return value::from_word(v.word());
+}
 
 // As to_signed and to_unsigned, and true when the two types read the word
 // as different numbers: a value of 8388608.00 or more, which is a negative
@@ -415,11 +460,11 @@ constexpr value to_unsigned(signed_value v) noexcept { return value::from_word(v
 // a small amount (integer 16777215 with fraction 255 is 16777217.55 as a
 // value and 1.55 as an amount).
 constexpr bool ckd_to_signed(signed_value& result, value v) noexcept {
-    result = to_signed(v);
+    result = INTFLOAT_WRAP_UNCHECKED(to_signed(v), signed_value::from_word(v.word()));
     return v.hundredths() >= detail::signed_half;
 }
 constexpr bool ckd_to_unsigned(value& result, signed_value v) noexcept {
-    result = to_unsigned(v);
+    result = INTFLOAT_WRAP_UNCHECKED(to_unsigned(v), value::from_word(v.word()));
     return result.hundredths() >= detail::signed_half;
 }
 
@@ -428,7 +473,11 @@ constexpr bool ckd_to_unsigned(value& result, signed_value v) noexcept {
 // two's complement; 8388607.99 + 0.01 is -8388608.00.
 constexpr signed_value operator+(signed_value a, signed_value b) noexcept { return a += b; }
 constexpr signed_value operator-(signed_value a, signed_value b) noexcept { return a -= b; }
-constexpr signed_value operator-(signed_value a) noexcept { return signed_value{} - a; }
+constexpr signed_value operator-(signed_value a) noexcept {
+    INTFLOAT_WRAP_CHECK(signed_value, ckd_neg, "-", detail::wrap_direction::above, a);
+    return INTFLOAT_WRAP_UNCHECKED(signed_value{} - a,
+                                   signed_value::from_word(intfloat_sub(0, a.word())));
+}
 
 // v * factor is the exact amount times factor, taken into the range:
 // (-12.34) * 2 is -24.68, v * -1 is -v. v / divisor truncates toward zero,
@@ -502,6 +551,9 @@ constexpr signed_value abs(signed_value v) noexcept {
 // mul(-1.50_sif, 3.99_sif, half_up) is -5.99 (-5.985 away from zero);
 // div(-10_sif, 3_sif, floor) is -3.34; a b of 0.00 gives 0.00.
 constexpr signed_value mul(signed_value a, signed_value b, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(signed_value, ckd_mul, "mul",
+                        detail::wraps_toward((a < signed_value{}) != (b < signed_value{})), a, b,
+                        mode);
     using namespace intfloat_detail;
     // Two canonical words: the product of their amounts rounded in floor
     // form, its sign read from the words' top bits beside the
@@ -519,6 +571,10 @@ constexpr signed_value mul(signed_value a, signed_value b, rounding mode) noexce
         detail::signed_word(detail::signed_mul_count(a.word(), b.word(), mode)));
 }
 constexpr signed_value div(signed_value a, signed_value b, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(
+        signed_value, ckd_div, "div",
+        detail::wrap_of_quotient(b.hundredths(), (a < signed_value{}) != (b < signed_value{})), a,
+        b, mode);
     using namespace intfloat_detail;
     // Two canonical words: their amounts and signs read apart, each sign
     // from the top bit, and the zero test on the amount read.
@@ -546,6 +602,11 @@ constexpr signed_value div(signed_value a, signed_value b, rounding mode) noexce
 // floor) is -0.02, and with ceiling -0.01. A denominator of 0 gives 0.00.
 constexpr signed_value scale(signed_value v, int numerator, int denominator,
                              rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(
+        signed_value, ckd_scale, "scale",
+        detail::wrap_of_quotient(denominator,
+                                 ((v < signed_value{}) != (numerator < 0)) != (denominator < 0)),
+        v, numerator, denominator, mode);
     using namespace intfloat_detail;
     if (denominator == 0) {
         return signed_value{};
@@ -574,6 +635,9 @@ signed_value scale(signed_value, N, D, rounding) = delete;
 // quantize(-12.38_sif, 0.05_if, half_up) is -12.40. A step of 0.00 gives
 // 0.00.
 constexpr signed_value quantize(signed_value v, value step, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(signed_value, ckd_quantize, "quantize",
+                        detail::wrap_of_quotient(step.hundredths(), v < signed_value{}), v, step,
+                        mode);
     using namespace intfloat_detail;
     if (step.hundredths() == 0) {
         return signed_value{};
@@ -616,27 +680,36 @@ constexpr signed_value share(signed_value total, int count, int index) noexcept 
 
 // signed_value::from_whole(n); true when n is outside -8388608 .. 8388607.
 constexpr bool ckd_from_whole(signed_value& result, int n) noexcept {
-    result = signed_value::from_whole(n);
+    result =
+        INTFLOAT_WRAP_UNCHECKED(signed_value::from_whole(n),
+                                signed_value::from_hundredths(static_cast<long long>(n) * 100));
     return !detail::is_signed_amount(static_cast<long long>(n) * 100);
 }
 constexpr bool ckd_add(signed_value& result, signed_value a, signed_value b) noexcept {
-    result = a + b;
+    result =
+        INTFLOAT_WRAP_UNCHECKED(a + b, signed_value::from_word(intfloat_add(a.word(), b.word())));
     return !detail::is_signed_amount(static_cast<long long>(a.hundredths()) + b.hundredths());
 }
 constexpr bool ckd_sub(signed_value& result, signed_value a, signed_value b) noexcept {
-    result = a - b;
+    result =
+        INTFLOAT_WRAP_UNCHECKED(a - b, signed_value::from_word(intfloat_sub(a.word(), b.word())));
     return !detail::is_signed_amount(static_cast<long long>(a.hundredths()) - b.hundredths());
 }
 constexpr bool ckd_neg(signed_value& result, signed_value a) noexcept {
-    result = -a;
+    result = INTFLOAT_WRAP_UNCHECKED(-a, signed_value::from_word(intfloat_sub(0, a.word())));
     return !detail::is_signed_amount(-static_cast<long long>(a.hundredths()));
 }
 constexpr bool ckd_mul(signed_value& result, signed_value v, int factor) noexcept {
-    result = v * factor;
+    result = INTFLOAT_WRAP_UNCHECKED(
+        v * factor, signed_value::from_word(detail::signed_product(v.word(), factor)));
     return !detail::is_signed_amount(static_cast<long long>(v.hundredths()) * factor);
 }
 constexpr bool ckd_div(signed_value& result, signed_value v, int divisor) noexcept {
-    result = v / divisor;
+    result = INTFLOAT_WRAP_UNCHECKED(
+        v / divisor,
+        signed_value::from_word(
+            divisor == 0 ? 0
+                         : detail::signed_word_near(detail::signed_quotient(v.word(), divisor))));
     return divisor == 0 || !detail::is_signed_amount(detail::signed_quotient(v.word(), divisor));
 }
 constexpr bool ckd_mul(signed_value& result, signed_value a, signed_value b,
@@ -647,20 +720,33 @@ constexpr bool ckd_mul(signed_value& result, signed_value a, signed_value b,
 }
 constexpr bool ckd_div(signed_value& result, signed_value a, signed_value b,
                        rounding mode) noexcept {
-    result = div(a, b, mode);
+    result = INTFLOAT_WRAP_UNCHECKED(
+        div(a, b, mode), detail::means_zero(b.word())
+                             ? signed_value{}
+                             : signed_value::from_word(detail::signed_word(
+                                   detail::signed_div_count(a.word(), b.word(), mode))));
     return b.hundredths() == 0 || !detail::is_signed_amount(detail::amount_of(
                                       detail::signed_div_count(a.word(), b.word(), mode)));
 }
 constexpr bool ckd_scale(signed_value& result, signed_value v, int numerator, int denominator,
                          rounding mode) noexcept {
-    result = scale(v, numerator, denominator, mode);
+    result = INTFLOAT_WRAP_UNCHECKED(
+        scale(v, numerator, denominator, mode),
+        denominator == 0 ? signed_value{}
+                         : signed_value::from_word(detail::signed_word(detail::signed_scale_count(
+                               v.word(), numerator, denominator, mode))));
     return denominator == 0 ||
            !detail::is_signed_amount(detail::amount_of(
                detail::signed_scale_count(v.word(), numerator, denominator, mode)));
 }
 constexpr bool ckd_quantize(signed_value& result, signed_value v, value step,
                             rounding mode) noexcept {
-    result = quantize(v, step, mode);
+    result = INTFLOAT_WRAP_UNCHECKED(
+        quantize(v, step, mode),
+        step.hundredths() == 0
+            ? signed_value{}
+            : signed_value::from_word(detail::signed_word(
+                  detail::signed_quantize_count(v.word(), step.hundredths(), mode))));
     return step.hundredths() == 0 ||
            !detail::is_signed_amount(
                detail::amount_of(detail::signed_quantize_count(v.word(), step.hundredths(), mode)));
@@ -694,9 +780,14 @@ bool ckd_scale(signed_value&, signed_value, N, D, rounding) = delete;
 // signed_value, so that it can be below zero, or a value. ckd_percent is
 // true when the rounded result is outside -8388608.00 .. 8388607.99.
 constexpr signed_value percent(signed_value v, signed_value rate, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK_RESULT(
+        signed_value, ckd_percent, "percent",
+        detail::wraps_toward((v < signed_value{}) != (rate < signed_value{})), v, rate, mode);
     return scale(v, rate.hundredths(), 10000, mode);
 }
 constexpr signed_value percent(signed_value v, value rate, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK_RESULT(signed_value, ckd_percent, "percent",
+                               detail::wraps_toward(v < signed_value{}), v, rate, mode);
     return scale(v, rate.hundredths(), 10000, mode);
 }
 constexpr bool ckd_percent(signed_value& result, signed_value v, signed_value rate,
@@ -713,18 +804,26 @@ constexpr bool ckd_percent(signed_value& result, signed_value v, value rate,
 // is -8, leaving -1.45. Both always fit. A b of 0.00 gives 0 and 0.00, and
 // only then are ckd_quotient and ckd_remainder true.
 constexpr int quotient(signed_value a, signed_value b) noexcept {
+    INTFLOAT_WRAP_CHECK_AS(int, signed_value, ckd_quotient, "quotient",
+                           detail::wrap_direction::zero_divisor, a, b);
     return b.hundredths() == 0 ? 0 : a.hundredths() / b.hundredths();
 }
 constexpr signed_value remainder(signed_value a, signed_value b) noexcept {
+    INTFLOAT_WRAP_CHECK(signed_value, ckd_remainder, "remainder",
+                        detail::wrap_direction::zero_divisor, a, b);
     return b.hundredths() == 0 ? signed_value{}
                                : signed_value::from_hundredths(a.hundredths() % b.hundredths());
 }
 constexpr bool ckd_quotient(int& result, signed_value a, signed_value b) noexcept {
-    result = quotient(a, b);
+    result = INTFLOAT_WRAP_UNCHECKED(quotient(a, b),
+                                     b.hundredths() == 0 ? 0 : a.hundredths() / b.hundredths());
     return b.hundredths() == 0;
 }
 constexpr bool ckd_remainder(signed_value& result, signed_value a, signed_value b) noexcept {
-    result = remainder(a, b);
+    result = INTFLOAT_WRAP_UNCHECKED(
+        remainder(a, b), b.hundredths() == 0
+                             ? signed_value{}
+                             : signed_value::from_hundredths(a.hundredths() % b.hundredths()));
     return b.hundredths() == 0;
 }
 
@@ -816,13 +915,14 @@ inline std::string to_string(signed_value v) {
     return std::string(text, to_chars(text, text + intfloat_max_chars, v).ptr);
 }
 
-// Writes the text of to_chars, with a '+' before an amount above zero when
-// std::ios_base::showpos is set, padded to out.width() with out.fill(): after
-// the text when std::ios_base::left is set, between the sign and the digits
-// when std::ios_base::internal is set ("-***12.50", as for an int), before
-// the text otherwise. Resets the width. The decimal point and, where it
-// groups, the thousands separators are the stream's locale's, as for a
-// double in fixed notation: "-1,234.50" under a locale grouping by 3.
+// Writes the text of to_chars, with a '+' before an amount not below zero
+// ("+0.00", as for an int) when std::ios_base::showpos is set, padded to
+// out.width() with out.fill(): after the text when std::ios_base::left is
+// set, between the sign and the digits when std::ios_base::internal is set
+// ("-***12.50", as for an int), before the text otherwise. Resets the width.
+// The decimal point and, where it groups, the thousands separators are the
+// stream's locale's, as for a double in fixed notation: "-1,234.50" under a
+// locale grouping by 3.
 std::ostream& operator<<(std::ostream& out, signed_value v);
 
 // Reads the longest text of the grammar of from_chars, with the rules of

@@ -21,15 +21,17 @@ namespace intfloat::detail {
 using traits = std::streambuf::traits_type;
 
 // The text of the grammar of from_chars, read from a stream one character at
-// a time and shortened on the way as number_text shortens it.
+// a time and shortened on the way as number_text shortens it. A reader for
+// a rate keeps nine decimals where the others keep two.
 //
 // The decimal point is that of the punctuation given, and where it groups
 // digits, its thousands separator is taken among the whole digits, as
 // std::num_get takes it, and checked once the whole part is read.
 class text_reader {
 public:
-    explicit text_reader(std::streambuf& buffer, punctuation punct = {})
-        : buffer_(buffer), punct_(std::move(punct)) {}
+    explicit text_reader(std::streambuf& buffer, punctuation punct = {},
+                         std::size_t decimals_kept = 2)
+        : buffer_(buffer), punct_(std::move(punct)), text_(decimals_kept) {}
 
     // Reads the text; the stream is left on the first character after it.
     void read() {

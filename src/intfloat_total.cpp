@@ -18,7 +18,7 @@ namespace intfloat {
 std::ostream& operator<<(std::ostream& out, total t) {
     std::array<char, total_max_chars> text{};
     const auto end = to_chars(text.data(), text.data() + text.size(), t).ptr;
-    const bool plus = (out.flags() & std::ios_base::showpos) != 0 && t > total{};
+    const bool plus = (out.flags() & std::ios_base::showpos) != 0 && !(t < total{});
     return detail::insert_number<total_max_chars>(
         out, std::string_view(text.data(), static_cast<std::size_t>(end - text.data())), plus);
 }

@@ -42,6 +42,7 @@
 #include "intfloat_signed.h"
 #include "intfloat_value.h"
 #include "intfloat_wide.h"
+#include "intfloat_wrap_check.h"
 
 namespace intfloat {
 
@@ -159,11 +160,33 @@ constexpr total_bits truncated_quotient(long long count, N n) noexcept {
 
 }  // namespace detail
 
+// The checked twins that the wrap checks call (intfloat_wrap_check.h);
+// defined, and described, with the others below.
+class total;
+constexpr bool ckd_add(total& result, total a, total b) noexcept;
+constexpr bool ckd_sub(total& result, total a, total b) noexcept;
+constexpr bool ckd_scale(total& result, total t, long long numerator, long long denominator,
+                         intfloat_rounding mode) noexcept;
+constexpr bool ckd_percent(total& result, total t, value rate, intfloat_rounding mode) noexcept;
+constexpr bool ckd_percent(total& result, total t, signed_value rate,
+                           intfloat_rounding mode) noexcept;
+constexpr bool ckd_quotient(long long& result, total a, total b) noexcept;
+constexpr bool ckd_remainder(total& result, total a, total b) noexcept;
+
 // A count of hundredths in a long long. Trivially copyable, standard layout
 // and the size of a long long. There is no constructor from an integer or a
 // double and no conversion to one: a total is made by a factory or by adding
 // amounts, and read by hundredths().
 class total {
+    // What an amount adds, as a total, for the wrap checks: defined before the
+    // operators that use it, so that it is defined where they are constant.
+    template <typename Amount>
+    static constexpr total of(Amount b) noexcept {
+        total t;
+        t.bits_ = detail::total_count(b);
+        return t;
+    }
+
 public:
     // 0.00.
     constexpr total() noexcept = default;
@@ -189,12 +212,35 @@ public:
     // Adds or subtracts a value (its canonical count, so integer 16777215 with
     // fraction 255 adds 1.55), a signed value (its amount, so 16777214.50
     // adds -1.50) or a total, modulo 2^64.
-    constexpr total& operator+=(total b) noexcept { return add(b.bits_); }
-    constexpr total& operator+=(value b) noexcept { return add(detail::total_count(b)); }
-    constexpr total& operator+=(signed_value b) noexcept { return add(detail::total_count(b)); }
-    constexpr total& operator-=(total b) noexcept { return add(0 - b.bits_); }
-    constexpr total& operator-=(value b) noexcept { return add(0 - detail::total_count(b)); }
-    constexpr total& operator-=(signed_value b) noexcept { return add(0 - detail::total_count(b)); }
+    // A value or a signed value is checked as the total it adds.
+    constexpr total& operator+=(total b) noexcept {
+        INTFLOAT_WRAP_CHECK(total, ckd_add, "+", detail::wraps_toward(b.hundredths() < 0), *this,
+                            b);
+        return add(b.bits_);
+    }
+    constexpr total& operator+=(value b) noexcept {
+        INTFLOAT_WRAP_CHECK(total, ckd_add, "+", detail::wrap_direction::above, *this, of(b));
+        return add(detail::total_count(b));
+    }
+    constexpr total& operator+=(signed_value b) noexcept {
+        INTFLOAT_WRAP_CHECK(total, ckd_add, "+", detail::wraps_toward(b.hundredths() < 0), *this,
+                            of(b));
+        return add(detail::total_count(b));
+    }
+    constexpr total& operator-=(total b) noexcept {
+        INTFLOAT_WRAP_CHECK(total, ckd_sub, "-", detail::wraps_toward(b.hundredths() > 0), *this,
+                            b);
+        return add(0 - b.bits_);
+    }
+    constexpr total& operator-=(value b) noexcept {
+        INTFLOAT_WRAP_CHECK(total, ckd_sub, "-", detail::wrap_direction::below, *this, of(b));
+        return add(0 - detail::total_count(b));
+    }
+    constexpr total& operator-=(signed_value b) noexcept {
+        INTFLOAT_WRAP_CHECK(total, ckd_sub, "-", detail::wraps_toward(b.hundredths() > 0), *this,
+                            of(b));
+        return add(0 - detail::total_count(b));
+    }
 
     // Multiplies by n, an integer of any type up to 64 bits (not a bool or a
     // character), modulo 2^64: the product of the amount and n, exact while
@@ -381,6 +427,10 @@ constexpr scaled_total scale_count(long long t, long long n, long long d, roundi
 // targets) and with a portable split of 32-bit halves elsewhere (32-bit
 // ARM, microcontrollers, MSVC); both give the same bits.
 constexpr total scale(total t, long long numerator, long long denominator, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(total, ckd_scale, "scale",
+                        detail::wrap_of_quotient(
+                            denominator, ((t < total{}) != (numerator < 0)) != (denominator < 0)),
+                        t, numerator, denominator, mode);
     if (denominator == 0) {
         return total{};
     }
@@ -397,20 +447,29 @@ bool ckd_scale(total&, total, N, D, rounding) = delete;
 // the exact sum, difference or rounded scale lies outside LLONG_MIN ..
 // LLONG_MAX hundredths, or a denominator of 0 gave 0.00.
 constexpr bool ckd_add(total& result, total a, total b) noexcept {
-    result = a + b;
+    result = INTFLOAT_WRAP_UNCHECKED(a + b, total::from_hundredths(detail::to_long_long(
+                                                static_cast<detail::total_bits>(a.hundredths()) +
+                                                static_cast<detail::total_bits>(b.hundredths()))));
     // Two amounts of one sign whose sum has the other.
     return ((a.hundredths() < 0) == (b.hundredths() < 0)) &&
            ((result.hundredths() < 0) != (a.hundredths() < 0));
 }
 constexpr bool ckd_sub(total& result, total a, total b) noexcept {
-    result = a - b;
+    result = INTFLOAT_WRAP_UNCHECKED(a - b, total::from_hundredths(detail::to_long_long(
+                                                static_cast<detail::total_bits>(a.hundredths()) -
+                                                static_cast<detail::total_bits>(b.hundredths()))));
     // Amounts of two signs whose difference has the sign of b.
     return ((a.hundredths() < 0) != (b.hundredths() < 0)) &&
            ((result.hundredths() < 0) != (a.hundredths() < 0));
 }
 constexpr bool ckd_scale(total& result, total t, long long numerator, long long denominator,
                          rounding mode) noexcept {
-    result = scale(t, numerator, denominator, mode);
+    result = INTFLOAT_WRAP_UNCHECKED(
+        scale(t, numerator, denominator, mode),
+        denominator == 0
+            ? total{}
+            : total::from_hundredths(detail::to_long_long(
+                  detail::scale_count(t.hundredths(), numerator, denominator, mode).bits)));
     return denominator == 0 ||
            !detail::scale_count(t.hundredths(), numerator, denominator, mode).exact;
 }
@@ -577,9 +636,14 @@ constexpr bool ckd_quantize(total& result, total t, S step, rounding mode) noexc
 // scale; the rate is a value or a signed_value. ckd_percent is true when the
 // rounded result is outside LLONG_MIN .. LLONG_MAX hundredths.
 constexpr total percent(total t, value rate, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK_RESULT(total, ckd_percent, "percent", detail::wraps_toward(t < total{}), t,
+                               rate, mode);
     return scale(t, rate.hundredths(), 10000, mode);
 }
 constexpr total percent(total t, signed_value rate, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK_RESULT(total, ckd_percent, "percent",
+                               detail::wraps_toward((t < total{}) != (rate < signed_value{})), t,
+                               rate, mode);
     return scale(t, rate.hundredths(), 10000, mode);
 }
 constexpr bool ckd_percent(total& result, total t, value rate, rounding mode) noexcept {
@@ -595,6 +659,8 @@ constexpr bool ckd_percent(total& result, total t, signed_value rate, rounding m
 // LLONG_MIN hundredths over -0.01, wraps to LLONG_MIN and ckd_quotient says
 // that too.
 constexpr long long quotient(total a, total b) noexcept {
+    INTFLOAT_WRAP_CHECK_AS(long long, total, ckd_quotient, "quotient",
+                           detail::wrap_of_quotient(b.hundredths(), false), a, b);
     if (b.hundredths() == 0) {
         return 0;
     }
@@ -604,17 +670,27 @@ constexpr long long quotient(total a, total b) noexcept {
                : a.hundredths() / b.hundredths();
 }
 constexpr total remainder(total a, total b) noexcept {
+    INTFLOAT_WRAP_CHECK(total, ckd_remainder, "remainder", detail::wrap_direction::zero_divisor, a,
+                        b);
     if (b.hundredths() == 0 || b.hundredths() == -1) {
         return total{};
     }
     return total::from_hundredths(a.hundredths() % b.hundredths());
 }
 constexpr bool ckd_quotient(long long& result, total a, total b) noexcept {
-    result = quotient(a, b);
+    result = INTFLOAT_WRAP_UNCHECKED(
+        quotient(a, b),
+        b.hundredths() == 0 ? 0
+        : b.hundredths() == -1
+            ? detail::to_long_long(0 - static_cast<detail::total_bits>(a.hundredths()))
+            : a.hundredths() / b.hundredths());
     return b.hundredths() == 0 || (b.hundredths() == -1 && a.hundredths() == LLONG_MIN);
 }
 constexpr bool ckd_remainder(total& result, total a, total b) noexcept {
-    result = remainder(a, b);
+    result = INTFLOAT_WRAP_UNCHECKED(remainder(a, b),
+                                     b.hundredths() == 0 || b.hundredths() == -1
+                                         ? total{}
+                                         : total::from_hundredths(a.hundredths() % b.hundredths()));
     return b.hundredths() == 0;
 }
 
@@ -753,12 +829,13 @@ inline std::string to_string(total t) {
     return std::string(text, to_chars(text, text + total_max_chars, t).ptr);
 }
 
-// Writes the text of to_chars, with a '+' before an amount above zero when
-// std::ios_base::showpos is set, padded to out.width() with out.fill():
-// after the text when std::ios_base::left is set, between the sign and the
-// digits when internal is (as for an int), before the text otherwise. The
-// width is reset. The decimal point and, where it groups, the thousands
-// separators are the stream's locale's, as for a double in fixed notation.
+// Writes the text of to_chars, with a '+' before an amount not below zero
+// ("+0.00", as for an int) when std::ios_base::showpos is set, padded to
+// out.width() with out.fill(): after the text when std::ios_base::left is
+// set, between the sign and the digits when internal is (as for an int),
+// before the text otherwise. The width is reset. The decimal point and,
+// where it groups, the thousands separators are the stream's locale's, as
+// for a double in fixed notation.
 std::ostream& operator<<(std::ostream& out, total t);
 
 // Reads the longest text of the grammar of from_chars, after skipping

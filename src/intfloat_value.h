@@ -35,6 +35,7 @@
 #include <type_traits>
 
 #include "intfloat.h"
+#include "intfloat_wrap_check.h"
 
 namespace intfloat {
 
@@ -80,6 +81,22 @@ using if_arithmetic = std::enable_if_t<std::is_arithmetic_v<T>, int>;
 
 }  // namespace detail
 
+// The checked twins that the members' wrap checks call (intfloat_wrap_check.h);
+// defined, and described, with the others below.
+constexpr bool ckd_from_whole(value& result, int n) noexcept;
+constexpr bool ckd_add(value& result, value a, value b) noexcept;
+constexpr bool ckd_sub(value& result, value a, value b) noexcept;
+constexpr bool ckd_mul(value& result, value v, int factor) noexcept;
+constexpr bool ckd_div(value& result, value v, int divisor) noexcept;
+constexpr bool ckd_mul(value& result, value a, value b, intfloat_rounding mode) noexcept;
+constexpr bool ckd_div(value& result, value a, value b, intfloat_rounding mode) noexcept;
+constexpr bool ckd_scale(value& result, value v, int numerator, int denominator,
+                         intfloat_rounding mode) noexcept;
+constexpr bool ckd_quantize(value& result, value v, value step, intfloat_rounding mode) noexcept;
+constexpr bool ckd_percent(value& result, value v, value rate, intfloat_rounding mode) noexcept;
+constexpr bool ckd_quotient(int& result, value a, value b) noexcept;
+constexpr bool ckd_remainder(value& result, value a, value b) noexcept;
+
 // One intfloat word. Trivially copyable, standard layout and the size of an
 // int, so arrays of values can be stored and passed as words.
 class value {
@@ -117,7 +134,10 @@ public:
 
     // n as a value, as intfloat_set: the whole number n modulo 2^24, fraction
     // 0. from_whole(-1) is 16777215.00.
-    static constexpr value from_whole(int n) noexcept { return from_word(intfloat_set(n)); }
+    static constexpr value from_whole(int n) noexcept {
+        INTFLOAT_WRAP_CHECK(value, ckd_from_whole, "from_whole", detail::wraps_toward(n < 0), n);
+        return from_word(intfloat_set(n));
+    }
     template <typename F, detail::if_no_count<F> = 0>
     static value from_whole(F) = delete;
 
@@ -140,18 +160,23 @@ public:
 
     // As the operators below.
     constexpr value& operator+=(value b) noexcept {
+        INTFLOAT_WRAP_CHECK(value, ckd_add, "+", detail::wrap_direction::above, *this, b);
         word_ = intfloat_add(word_, b.word_);
         return *this;
     }
     constexpr value& operator-=(value b) noexcept {
+        INTFLOAT_WRAP_CHECK(value, ckd_sub, "-", detail::wrap_direction::below, *this, b);
         word_ = intfloat_sub(word_, b.word_);
         return *this;
     }
     constexpr value& operator*=(int factor) noexcept {
+        INTFLOAT_WRAP_CHECK(value, ckd_mul, "*", detail::wraps_toward(factor < 0), *this, factor);
         word_ = intfloat_mul(word_, factor);
         return *this;
     }
     constexpr value& operator/=(int divisor) noexcept {
+        INTFLOAT_WRAP_CHECK(value, ckd_div, "/", detail::wrap_of_quotient(divisor, divisor < 0),
+                            *this, divisor);
         word_ = intfloat_div(word_, divisor);
         return *this;
     }
@@ -226,9 +251,12 @@ constexpr int round(value v) noexcept { return intfloat_rnd(v.word()); }
 // call: intfloat_mulv and intfloat_divv. mul(1.50_if, 3.99_if, half_up) is
 // 5.99; div(10.00_if, 3.00_if, up) is 3.34; a b of 0 gives 0.00.
 constexpr value mul(value a, value b, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(value, ckd_mul, "mul", detail::wrap_direction::above, a, b, mode);
     return value::from_word(intfloat_mulv(a.word(), b.word(), mode));
 }
 constexpr value div(value a, value b, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(value, ckd_div, "div", detail::wrap_of_quotient(b.hundredths(), false), a,
+                        b, mode);
     return value::from_word(intfloat_divv(a.word(), b.word(), mode));
 }
 
@@ -236,6 +264,11 @@ constexpr value div(value a, value b, rounding mode) noexcept {
 // of 10.00, scale(10.00_if, 825, 10000, half_up), is 0.83. A denominator of
 // 0 gives 0.00.
 constexpr value scale(value v, int numerator, int denominator, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(value, ckd_scale, "scale",
+                        denominator == 0
+                            ? detail::wrap_direction::zero_divisor
+                            : detail::wraps_toward((numerator < 0) != (denominator < 0)),
+                        v, numerator, denominator, mode);
     return value::from_word(intfloat_scale(v.word(), numerator, denominator, mode));
 }
 template <typename N, typename D, detail::if_either_no_count<N, D> = 0>
@@ -247,6 +280,8 @@ value scale(value, N, D, rounding) = delete;
 // count of hundredths, so 5 cannot be mistaken for 0.05; a step of 0.00
 // gives 0.00.
 constexpr value quantize(value v, value step, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(value, ckd_quantize, "quantize",
+                        detail::wrap_of_quotient(step.hundredths(), false), v, step, mode);
     return value::from_word(intfloat_quantize(v.word(), step.hundredths(), mode));
 }
 
@@ -262,14 +297,22 @@ value share(value, C, I) = delete;
 // rate percent of v with one rounding, as intfloat_percent: v * rate / 100.
 // percent(200.00_if, 8.25_if, half_up) is 16.50.
 constexpr value percent(value v, value rate, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(value, ckd_percent, "percent", detail::wrap_direction::above, v, rate,
+                        mode);
     return value::from_word(intfloat_percent(v.word(), rate.word(), mode));
 }
 
 // How many whole b fit in a, truncated, as a plain int, and what is left,
 // exactly, as intfloat_quotient and intfloat_remainder: 17.45_if over
 // 2.00_if is 8, leaving 1.45. A b of 0.00 gives 0 and 0.00.
-constexpr int quotient(value a, value b) noexcept { return intfloat_quotient(a.word(), b.word()); }
+constexpr int quotient(value a, value b) noexcept {
+    INTFLOAT_WRAP_CHECK_AS(int, value, ckd_quotient, "quotient",
+                           detail::wrap_of_quotient(b.hundredths(), false), a, b);
+    return intfloat_quotient(a.word(), b.word());
+}
 constexpr value remainder(value a, value b) noexcept {
+    INTFLOAT_WRAP_CHECK(value, ckd_remainder, "remainder",
+                        detail::wrap_of_quotient(b.hundredths(), false), a, b);
     return value::from_word(intfloat_remainder(a.word(), b.word()));
 }
 

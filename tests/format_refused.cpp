@@ -15,14 +15,19 @@ namespace {
 
 using namespace intfloat::literals;
 
+// Each with the name of the function that its compile error must show.
 constexpr const char* formats[] = {
-    "{:*>12,} {:+L}",  // taken
-    "{:.2} {}",        // a precision
-    "{:x} {}",         // a type letter
-    "{:08} {}",        // zero padding
-    "{:,L} {}",        // a grouping and L
-    "{:+} {}",         // a sign for a type without one
-    "{} {:#}",         // an alternate form
+    "{:*>12,} {:+L}",     // taken
+    "{:.2} {}",           // intfloat_format_has_no_precision
+    "{:x} {}",            // intfloat_format_has_no_type_letter
+    "{:08} {}",           // intfloat_format_has_no_zero_padding_write_0_as_the_fill
+    "{:,L} {}",           // intfloat_format_takes_a_grouping_or_L_not_both
+    "{:+} {}",            // intfloat_format_unsigned_type_has_no_sign
+    "{} {:#}",            // intfloat_format_has_no_alternate_form
+    "{:>10.2f} {}",       // intfloat_format_has_no_precision
+    "{:{>} {}",           // intfloat_format_fill_cannot_be_a_brace
+    "{:99999999999} {}",  // intfloat_format_width_is_too_large
+    "{:<<<} {}",          // intfloat_format_options_are_fill_align_sign_width_grouping_L
 };
 
 }  // namespace

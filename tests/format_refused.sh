@@ -1,19 +1,29 @@
 #!/bin/sh
 # Compiles format_refused.cpp with the compiler and options given, once with
 # each of its format strings: the first must build, every other must fail in
-# the formatters' own parser (the diagnostic names intfloat_format.h). The
-# seven compilations run at once, each writing its diagnostics and its exit
-# status to files of its own, and are judged in order once all have ended.
+# the formatters' own parser (the diagnostic names intfloat_format.h), with
+# the name of what is wrong that the string's comment gives
+# (intfloat_format_has_no_precision). The compilations run at once, each
+# writing its diagnostics and its exit status to files of its own, and are
+# judged in order once all have ended.
 set -u
 here=$(dirname "$0")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-for n in 0 1 2 3 4 5 6; do
+# The function named in each string's comment, one a line, the first's
+# empty.
+sed -n '/^constexpr const char\* formats/,/^};/s/.*\/\/ *\(intfloat_[a-zA-Z_]*\).*/\1/p' \
+    "$here/format_refused.cpp" >"$out/names"
+count=$(($(wc -l <"$out/names") + 1))
+[ "$count" -gt 5 ] || { echo "format_refused.sh: no names read" >&2; exit 1; }
+n=0
+while [ "$n" -lt "$count" ]; do
     {
         "$@" -fsyntax-only -I"$here/../src" -DINTFLOAT_TEST_FORMAT=$n "$here/format_refused.cpp" \
             >"$out/$n.txt" 2>&1
         echo $? >"$out/$n.status"
     } &
+    n=$((n + 1))
 done
 wait
 if [ "$(cat "$out/0.status")" -ne 0 ]; then
@@ -22,7 +32,8 @@ if [ "$(cat "$out/0.status")" -ne 0 ]; then
     exit 1
 fi
 status=0
-for n in 1 2 3 4 5 6; do
+n=1
+while read -r name; do
     if [ "$(cat "$out/$n.status")" -eq 0 ]; then
         echo "format_refused.sh: format string $n compiled" >&2
         status=1
@@ -30,6 +41,11 @@ for n in 1 2 3 4 5 6; do
         cat "$out/$n.txt"
         echo "format_refused.sh: format string $n failed outside the formatters" >&2
         status=1
+    elif ! grep -q "$name" "$out/$n.txt"; then
+        cat "$out/$n.txt"
+        echo "format_refused.sh: format string $n failed without naming $name" >&2
+        status=1
     fi
-done
+    n=$((n + 1))
+done <"$out/names"
 exit $status

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: BSL-1.0
-// The stream operators of value, signed_value and total under locales of the
+// The stream operators of value, signed_value, total and rate under locales of the
 // test's own: << groups and takes the decimal point as for a double in fixed
 // notation, >> takes the decimal point and separators placed as the grouping
 // says, and refuses misplaced ones.
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "format_cases.h"
+#include "intfloat_rate.h"
 #include "intfloat_signed.h"
 #include "intfloat_total.h"
 #include "intfloat_value.h"
@@ -82,7 +83,10 @@ constexpr insert_case insert_cases[] = {
     // showpos: a '+' before an amount above zero.
     {rows::S, "1234.50", rows::P, right | showpos, 0, ' ', "+1.234,50", true},
     {rows::S, "1234.50", rows::P, internal | showpos, 12, '0', "+0001.234,50", true},
-    {rows::S, "0.00", rows::P, right | showpos, 0, ' ', "0,00", false},
+    // At zero too, as for an int and a double.
+    {rows::S, "0.00", rows::P, right | showpos, 0, ' ', "+0,00", true},
+    {rows::T, "0.00", rows::C, internal | showpos, 6, '0', "+00.00", true},
+    {rows::S, "-0.01", rows::C, right | showpos, 0, ' ', "-0.01", true},
     {rows::T, "92233720368547758.07", rows::P, right | showpos, 0, ' ', "+92.233.720.368.547.758,07", false},
     {rows::T, "1234.50", rows::K, left | showpos, 11, '*', "+1,234.50**", true},
     {rows::V, "1234.50", rows::P, right | showpos, 0, ' ', "1.234,50", false},
@@ -109,6 +113,11 @@ constexpr insert_case insert_cases[] = {
     {rows::V, "999.99", rows::D, right, 0, ' ', "999.99", true},
     {rows::V, "16777215.99", rows::D, right, 0, ' ', "16.777.215.99", true},
     {rows::T, "-92233720368547758.08", rows::D, right, 0, ' ', "-92.233.720.368.547.758.08", false},
+    // A rate: its shortest text, grouped, padded; no sign, as a value has none.
+    {rows::R, "0.375", rows::C, right, 0, ' ', "0.375", false},
+    {rows::R, "1234.0842", rows::P, right, 12, '*', "**1.234,0842", false},
+    {rows::R, "2147483647.999999999", rows::K, left, 0, ' ', "2,14,74,83,647.999999999", false},
+    {rows::R, "19", rows::P, right | showpos, 0, ' ', "19", false},
 };
 // clang-format on
 
@@ -131,8 +140,9 @@ std::string inserted(const insert_case& c) {
             return inserted<intfloat::signed_value>(c);
         case number_type::total:
             return inserted<intfloat::total>(c);
-        case number_type::value:
         case number_type::rate:
+            return inserted<intfloat::rate>(c);
+        case number_type::value:
             break;
     }
     return inserted<intfloat::value>(c);
@@ -235,6 +245,15 @@ const extract_case extract_cases[] = {
     {rows::T, rows::D, "-92233720368547758.08", "-92233720368547758.08", ""},
     {rows::V, rows::D, "1.234", nullptr, nullptr},
     {rows::V, rows::D, "16.777.215.99", nullptr, nullptr},
+    // A rate: nine decimals, and only zeros after them.
+    {rows::R, rows::P, "1.234,0842", "1234.0842", ""},
+    {rows::R, rows::C, "0.375 kg", "0.375", " kg"},
+    {rows::R, rows::C, "0.1234567890", "0.123456789", ""},
+    {rows::R, rows::C, "2147483647.999999999", "2147483647.999999999", ""},
+    {rows::R, rows::C, "0.1234567891", nullptr, nullptr},
+    {rows::R, rows::C, "2147483648", nullptr, nullptr},
+    {rows::R, rows::P, "1.2345,5", nullptr, nullptr},
+    {rows::R, rows::C, "-1", nullptr, nullptr},
 };
 // clang-format on
 
@@ -272,8 +291,10 @@ TEST(LocaleStreams, ExtractTheLocalesPointAndWellPlacedSeparators) {
             case number_type::total:
                 expect_extracted<intfloat::total>(c);
                 break;
-            case number_type::value:
             case number_type::rate:
+                expect_extracted<intfloat::rate>(c);
+                break;
+            case number_type::value:
                 expect_extracted<intfloat::value>(c);
                 break;
         }

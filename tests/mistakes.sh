@@ -61,17 +61,23 @@ allocate_by_double_weights|const double w[] = {d, 1}; value p[2]; (void)allocate
 allocate_by_float_weights|float w[] = {0.5F}; total p[1]; (void)allocate(total{}, w, w + 1, p);|weights: integers or values
 allocate_by_bool_weights|const bool w[] = {true}; signed_value p[1]; (void)allocate(s, w, w + 1, p);|weights: integers or values
 allocate_by_char_weights|const char w[] = "ab"; value p[2]; (void)allocate(v, w, w + 2, p);|weights: integers or values
+value_percent_of_rate|(void)percent(v, intfloat::rate{}, rounding::half_up);|scale(v, r, mode)
+signed_percent_of_rate|(void)percent(s, intfloat::rate{}, rounding::half_up);|scale(v, r, mode)
+total_percent_of_rate|(void)percent(intfloat::total{} + v, intfloat::rate{}, rounding::half_up);|scale(v, r, mode)
+value_ckd_percent_of_rate|(void)ckd_percent(v, v, intfloat::rate{}, rounding::half_up);|ckd_scale(result, v, r, mode)
+signed_ckd_percent_of_rate|(void)ckd_percent(s, s, intfloat::rate{}, rounding::half_up);|ckd_scale(result, v, r, mode)
 EOF
 
 # The file: a preamble of preamble_lines lines, then case i on line
 # preamble_lines + i.
 source=$work/mistakes.cpp
-preamble_lines=9
+preamble_lines=10
 {
     cat <<'PREAMBLE'
 #include <intfloat_allocate.h>
 #include <intfloat_rate.h>
 #include <intfloat_signed.h>
+#include <intfloat_total.h>
 #include <intfloat_value.h>
 using intfloat::rounding;
 using intfloat::signed_value;

@@ -400,10 +400,6 @@ TotalChecked total_scale_rate(long long t, long long billionths, intfloat_roundi
     return total_of(rounded_wide(static_cast<wide_count>(t) * billionths, 1000000000, mode));
 }
 
-TotalChecked total_percent_rate(long long t, long long billionths, intfloat_rounding mode) {
-    return total_of(rounded_wide(static_cast<wide_count>(t) * billionths, 100000000000, mode));
-}
-
 TotalChecked total_times(long long t, wide_count n) { return total_of(t * n); }
 
 TotalChecked total_divided(long long t, wide_count n) {

@@ -83,9 +83,8 @@ TotalChecked total_scale(long long t, long long numerator, long long denominator
 TotalChecked total_mul(long long a, long long b, intfloat_rounding mode);
 TotalChecked total_div(long long a, long long b, intfloat_rounding mode);
 TotalChecked total_quantize(long long t, long long step, intfloat_rounding mode);
-// t times billionths / 10^9 and / 10^11: a rate and its percent.
+// t times billionths / 10^9: a rate.
 TotalChecked total_scale_rate(long long t, long long billionths, intfloat_rounding mode);
-TotalChecked total_percent_rate(long long t, long long billionths, intfloat_rounding mode);
 // n is any integer up to 64 bits, signed or not.
 TotalChecked total_times(long long t, wide_count n);
 TotalChecked total_divided(long long t, wide_count n);

@@ -2,7 +2,9 @@
 // The programs money code is made of, written with signed amounts and
 // totals, against figures worked out by hand: a cash register whose change
 // can be below zero, a ledger that goes into overdraft, and statistics over
-// columns whose sums are past what a value holds.
+// columns whose sums are past what a value holds. The wrap checks' target
+// runs them too, where they must report no wrap: the lines that show a
+// value wrapping on purpose are left out of it.
 
 #include <gtest/gtest.h>
 
@@ -102,10 +104,13 @@ TEST(MoneyPrograms, ARegisterGivesChangeOrSaysWhatIsOwed) {
         EXPECT_EQ(got.pieces, c.pieces);
         EXPECT_EQ(got.change < signed_value{}, c.change.front() == '-');
     }
-    // With values the same sale is 16777208.55 in change, never below 0.00.
+#if !INTFLOAT_WRAP_CHECKS
+    // With values the same sale is 16777208.55 in change, never below 0.00
+    // (and with the wrap checks on, it stops: wrap_check_test.cpp).
     const value change_as_value = 10.00_if - 17.45_if;
     EXPECT_EQ(to_string(change_as_value), "16777208.55");
     EXPECT_FALSE(change_as_value < value{});
+#endif
 }
 
 TEST(MoneyPrograms, ALedgerRunsIntoOverdraftAndBack) {
@@ -142,8 +147,10 @@ TEST(MoneyPrograms, ALedgerRunsIntoOverdraftAndBack) {
     EXPECT_EQ(to_string(paid_in), "1259.55");
     EXPECT_EQ(to_string(paid_out), "689.38");
     EXPECT_EQ(paid_in - paid_out, total{} + balance);
+#if !INTFLOAT_WRAP_CHECKS
     // The overdraft of 12.50 as a value.
     EXPECT_EQ(to_string(20.00_if - 32.50_if), "16777203.50");
+#endif
 }
 
 TEST(MoneyPrograms, StatisticsOverColumnsPastTheRangeOfAValue) {
@@ -176,11 +183,15 @@ TEST(MoneyPrograms, StatisticsOverColumnsPastTheRangeOfAValue) {
         EXPECT_EQ(to_string(sum), c.sum);
         EXPECT_EQ(to_string(scale(sum, 1, c.count, rounding::half_even)), c.mean);
         EXPECT_EQ(to_string(scale(sum, 19, 100, rounding::half_up)), c.vat);
-        const value as_value = std::accumulate(amounts.begin(), amounts.end(), value{});
-        EXPECT_EQ(to_string(as_value), c.wrapped);
         value back;
         EXPECT_EQ(ckd_to_value(back, sum), c.sum != c.wrapped);
+        EXPECT_EQ(to_string(back), c.wrapped);
+#if !INTFLOAT_WRAP_CHECKS
+        // The same sum as a chain of value additions, which wraps.
+        const value as_value = std::accumulate(amounts.begin(), amounts.end(), value{});
+        EXPECT_EQ(to_string(as_value), c.wrapped);
         EXPECT_EQ(back, as_value);
+#endif
     }
 }
 

@@ -908,8 +908,9 @@ TEST(SignedStreams, HonourWidthFillAdjustmentAndShowpos) {
         {1250, std::ios_base::right | std::ios_base::showpos, 8, "**+12.50"},
         {1250, std::ios_base::left | std::ios_base::showpos, 8, "+12.50**"},
         {1250, std::ios_base::showpos, 0, "+12.50"},
-        {0, std::ios_base::showpos, 0, "0.00"},
-        {0, std::ios_base::internal | std::ios_base::showpos, 6, "**0.00"},
+        // A '+' at zero too, as an int and a double have.
+        {0, std::ios_base::showpos, 0, "+0.00"},
+        {0, std::ios_base::internal | std::ios_base::showpos, 6, "+*0.00"},
         {-1250, std::ios_base::showpos, 0, "-12.50"},
         {-1250, std::ios_base::internal, 6, "-12.50"},
         {-1250, std::ios_base::internal, 3, "-12.50"},

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: BSL-1.0
 // intfloat::total's arithmetic beyond sums: -, abs, * and / by integers of
-// every type, mul, div, scale, quantize, percent by a rate and round in
+// every type, mul, div, scale, quantize and round in
 // every mode at the ends of long long (the rows of total_rows.py), share,
 // the literal, the limits, what must not compile, and a seeded comparison
 // of every operation with the 128-bit model. The same file builds a second
@@ -346,23 +346,6 @@ TEST(TotalQuantize, StepsOfEachTypeRoundOnceInEveryMode) {
     }
 }
 
-TEST(TotalPercent, ByARateRoundsOnceInEveryMode) {
-    SCOPED_TRACE(form);
-    for (const test::TotalPairRow& row : test::percent_rows) {
-        SCOPED_TRACE(testing::Message() << row.a << " at " << row.b << " billionths");
-        rate r;
-        const std::string text = std::to_string(row.b / 1000000000) + "." +
-                                 std::to_string(1000000000 + row.b % 1000000000).substr(1);
-        ASSERT_EQ(from_chars(text.data(), text.data() + text.size(), r).ec, std::errc{});
-        ASSERT_EQ(r.billionths(), row.b);
-        expect_rounded(
-            row.rounded, row.outside, [&](rounding m) { return percent(t(row.a), r, m); },
-            [&](total& result, rounding m) { return ckd_percent(result, t(row.a), r, m); });
-    }
-    EXPECT_EQ(percent(200_total, 8.25_rate, rounding::half_up), 16.50_total);
-    EXPECT_EQ(percent(-200_total, 8.25_rate, rounding::half_up), -16.50_total);
-}
-
 TEST(TotalRound, WholeUnitsInEveryModeForEveryType) {
     for (const test::TotalRoundRow& row : test::round_rows) {
         SCOPED_TRACE(row.t);
@@ -517,9 +500,6 @@ TEST(TotalModel, EveryOperationMatchesTheWideReference) {
         const std::string text = std::to_string(billionths / 1000000000) + "." +
                                  std::to_string(1000000000 + billionths % 1000000000).substr(1);
         from_chars(text.data(), text.data() + text.size(), factor);
-        flag = ckd_percent(r, t(a), factor, mode);
-        expect_model("percent", percent(t(a), factor, mode), r, flag,
-                     model::total_percent_rate(a, billionths, mode));
         flag = ckd_scale(r, t(a), factor, mode);
         expect_model("scale by a rate", scale(t(a), factor, mode), r, flag,
                      model::total_scale_rate(a, billionths, mode));

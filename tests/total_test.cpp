@@ -567,7 +567,7 @@ TEST(TotalStreams, WriteWithWidthFillAdjustmentAndShowpos) {
         {1250, std::ios_base::internal, 9, "****12.50"},
         {1250, std::ios_base::internal | std::ios_base::showpos, 9, "+***12.50"},
         {1250, std::ios_base::showpos, 8, "**+12.50"},
-        {0, std::ios_base::showpos, 0, "0.00"},
+        {0, std::ios_base::showpos, 0, "+0.00"},
         {LLONG_MIN, std::ios_base::internal, 22, "-*92233720368547758.08"},
         {LLONG_MAX, std::ios_base::showpos, 0, "+92233720368547758.07"},
     };

@@ -385,8 +385,6 @@ PLAIN(rate_scale_total, intfloat_rate_scale_total(T(0), R(1), M(2)))
 CHECKED(rate_ckd_scale, int, intfloat_rate_ckd_scale(&r, I(0), R(1), M(2)))
 CHECKED(rate_ckd_scale_signed, int, intfloat_rate_ckd_scale_signed(&r, I(0), R(1), M(2)))
 CHECKED(rate_ckd_scale_total, int64_t, intfloat_rate_ckd_scale_total(&r, T(0), R(1), M(2)))
-PLAIN(rate_percent_total, intfloat_rate_percent_total(T(0), R(1), M(2)))
-CHECKED(rate_ckd_percent_total, int64_t, intfloat_rate_ckd_percent_total(&r, T(0), R(1), M(2)))
 PLAIN(rate_round_mode, intfloat_rate_round_mode(R(0), M(1)))
 
 /* to_chars into a buffer of in[1] chars, within a larger one filled with
@@ -592,8 +590,6 @@ static const struct form forms[] = {FORM(constant, "k"),
                                     FORM(rate_ckd_scale, "wrm"),
                                     FORM(rate_ckd_scale_signed, "wrm"),
                                     FORM(rate_ckd_scale_total, "trm"),
-                                    FORM(rate_percent_total, "trm"),
-                                    FORM(rate_ckd_percent_total, "trm"),
                                     FORM(rate_round_mode, "rm"),
                                     FORM(rate_to_chars, "rb"),
                                     FORM(rate_from_chars, "x")};

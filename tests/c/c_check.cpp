@@ -481,16 +481,6 @@ constexpr named_form forms[] = {
          e.out[1] = !is_rate(e, 1) || ckd_scale(stored, t(e, 0), r(e, 1), m(e, 2));
          e.out[0] = stored.hundredths();
      }},
-    {"rate_percent_total",
-     [](c_call& e) {
-         e.out[0] = is_rate(e, 1) ? percent(t(e, 0), r(e, 1), m(e, 2)).hundredths() : 0;
-     }},
-    {"rate_ckd_percent_total",
-     [](c_call& e) {
-         total stored;
-         e.out[1] = !is_rate(e, 1) || ckd_percent(stored, t(e, 0), r(e, 1), m(e, 2));
-         e.out[0] = stored.hundredths();
-     }},
     {"rate_round_mode", [](c_call& e) { e.out[0] = is_rate(e, 0) ? round(r(e, 0), m(e, 1)) : 0; }},
     {"rate_to_chars",
      [](c_call& e) {

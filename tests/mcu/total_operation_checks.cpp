@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: BSL-1.0
 // The rest of total's arithmetic on the board, where the compiler has no
 // __int128 and the portable split of intfloat_wide.h computes every 126-bit
-// product: mul, div, scale, quantize, percent by a rate and round in every
+// product: mul, div, scale, quantize and round in every
 // mode, from the rows the host tests use (total_rows.h), then * and / by
 // integers, negation, share and the literal.
 
@@ -95,33 +95,7 @@ void products_and_quotients() noexcept {
                    "total mul, div and quantize with words");
 }
 
-void percents_and_units() noexcept {
-    for (const test::TotalPairRow& row : test::percent_rows) {
-        // The rates of the rows are read from their text, as a program would.
-        char text[24] = {};
-        auto rest = static_cast<std::uint64_t>(row.b);
-        int at = 0;
-        char digits[24] = {};
-        do {
-            digits[at++] = static_cast<char>('0' + rest % 10);
-            rest /= 10;
-        } while (rest != 0 || at < 10);
-        int out = 0;
-        for (int i = at - 1; i >= 0; --i) {
-            text[out++] = digits[i];
-            if (i == 9) {
-                text[out++] = '.';
-            }
-        }
-        rate r;
-        const bool read = from_chars(text, text + out, r).ec == std::errc{};
-        report::expect(read && r.billionths() == row.b, "rate of a percent row", row.b);
-        const total t = amount(row.a);
-        expect_row(
-            "total percent by rate", row.a, row.rounded, row.outside,
-            [&](mode m) { return percent(t, r, m); },
-            [&](total& result, mode m) { return ckd_percent(result, t, r, m); });
-    }
+void units() noexcept {
     for (const test::TotalRoundRow& row : test::round_rows) {
         for (std::size_t m = 0; m < std::size(modes); ++m) {
             report::expect(round(amount(row.t), modes[m]) == row.rounded[m], "total round", row.t);
@@ -190,7 +164,7 @@ void integers_and_signs() noexcept {
 
 void total_operations() noexcept {
     products_and_quotients();
-    percents_and_units();
+    units();
     integers_and_signs();
 }
 

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: BSL-1.0
+#include "intfloat_rate.h"
+
+#include <array>
+#include <cstddef>
+#include <istream>
+#include <ostream>
+#include <string_view>
+
+#include "intfloat_stream_text.h"
+#include "intfloat_stream_write.h"
+
+// The stream operators of intfloat::rate: everything else is in the header.
+
+namespace intfloat {
+
+std::ostream& operator<<(std::ostream& out, rate r) {
+    std::array<char, rate_max_chars> text{};
+    const auto end = to_chars(text.data(), text.data() + text.size(), r).ptr;
+    return detail::insert_number<rate_max_chars>(
+        out, std::string_view(text.data(), static_cast<std::size_t>(end - text.data())), false);
+}
+
+std::istream& operator>>(std::istream& in, rate& r) {
+    return detail::extract(in, [&in, &r](std::streambuf& buffer) {
+        detail::text_reader reader(buffer, detail::punctuation_of(in.getloc()), 9);
+        reader.read();
+        const std::string_view text = reader.text();
+        return reader.state(from_chars(text.data(), text.data() + text.size(), r).ec ==
+                            std::errc{});
+    });
+}
+
+}  // namespace intfloat
