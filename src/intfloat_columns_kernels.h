@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "intfloat.h"
 #include "intfloat_columns.h"
@@ -181,12 +182,13 @@ struct block_flags {
 
 // Runs body(start, length, buffer) on each block; a block whose flags say
 // rare is done again by scalar(start, length), else its buffer is copied to
-// out. Returns whether any element was inexact.
+// out. Whole blocks pass their length as a constant, so that their loops
+// and copies are built for exactly that many elements. Returns whether any
+// element was inexact.
 template <typename T, typename Body, typename Scalar>
 bool by_blocks(std::size_t n, T* out, Body body, Scalar scalar) noexcept {
     bool inexact = false;
-    for (std::size_t start = 0; start < n; start += block) {
-        const std::size_t length = n - start < block ? n - start : block;
+    const auto one = [&](std::size_t start, auto length) {
         word_bits buffer[block];
         const block_flags flags = body(start, length, buffer);
         if (flags.rare != 0) {
@@ -195,6 +197,13 @@ bool by_blocks(std::size_t n, T* out, Body body, Scalar scalar) noexcept {
             std::memcpy(static_cast<void*>(out + start), buffer, length * sizeof(word_bits));
             inexact |= flags.inexact != 0;
         }
+    };
+    std::size_t start = 0;
+    for (; n - start >= block; start += block) {
+        one(start, std::integral_constant<std::size_t, block>{});
+    }
+    if (start != n) {
+        one(start, n - start);
     }
     return inexact;
 }
@@ -245,7 +254,7 @@ template <typename T>
 bool from_hundredths_blocks(const long long* in, std::size_t n, T* out) noexcept {
     return by_blocks(
         n, out,
-        [in](std::size_t start, std::size_t length, word_bits* buffer) {
+        [in](std::size_t start, auto length, word_bits* buffer) {
             word_bits rare = 0;
             for (std::size_t i = 0; i < length; ++i) {
                 const auto count = static_cast<count_bits>(in[start + i]);
@@ -287,7 +296,7 @@ template <typename T>
 bool add_blocks(const T* a, const T* b, std::size_t n, T* out) noexcept {
     return by_blocks(
         n, out,
-        [a, b](std::size_t start, std::size_t length, word_bits* buffer) {
+        [a, b](std::size_t start, auto length, word_bits* buffer) {
             word_bits rare = 0;
             word_bits inexact = 0;
             for (std::size_t i = 0; i < length; ++i) {
@@ -314,7 +323,7 @@ template <typename T>
 bool sub_blocks(const T* a, const T* b, std::size_t n, T* out) noexcept {
     return by_blocks(
         n, out,
-        [a, b](std::size_t start, std::size_t length, word_bits* buffer) {
+        [a, b](std::size_t start, auto length, word_bits* buffer) {
             word_bits rare = 0;
             word_bits inexact = 0;
             for (std::size_t i = 0; i < length; ++i) {
@@ -348,7 +357,7 @@ bool sub_blocks(const T* a, const T* b, std::size_t n, T* out) noexcept {
 // is below 2^63, and a 32 x 32 -> 64-bit multiply of lanes vectorises where
 // a division does not.
 struct divisor {
-    count_bits multiplier;
+    word_bits multiplier;
     unsigned shift;
 
     static constexpr divisor of(word_bits d) noexcept {
@@ -357,11 +366,11 @@ struct divisor {
             ++l;
         }
         const count_bits power = count_bits{1} << (31 + l);
-        return {(power + d - 1) / d, 31 + l};
+        return {static_cast<word_bits>((power + d - 1) / d), 31 + l};
     }
 
     constexpr word_bits divide(word_bits x) const noexcept {
-        return static_cast<word_bits>((count_bits{x} * multiplier) >> shift);
+        return static_cast<word_bits>((count_bits{x} * count_bits{multiplier}) >> shift);
     }
 };
 
@@ -459,7 +468,7 @@ bool scale_blocks(const T* in, std::size_t n, T* out, ratio r, rounding mode,
     const word_bits even = (r.denominator % 2 == 0 ? ~0U : 0U) & s.half_even;
     return by_blocks(
         n, out,
-        [in, r, d, s, even](std::size_t start, std::size_t length, word_bits* buffer) {
+        [in, r, d, s, even](std::size_t start, auto length, word_bits* buffer) {
             word_bits rare = 0;
             for (std::size_t i = 0; i < length; ++i) {
                 const magnitude_lane x = magnitude_at(in, start + i);
@@ -488,7 +497,7 @@ bool mul_blocks(const T* a, const T* b, std::size_t n, T* out, rounding mode) no
     const shifts s = shifts::of(100, mode);
     return by_blocks(
         n, out,
-        [a, b, s](std::size_t start, std::size_t length, word_bits* buffer) {
+        [a, b, s](std::size_t start, auto length, word_bits* buffer) {
             word_bits rare = 0;
             for (std::size_t i = 0; i < length; ++i) {
                 const magnitude_lane x = magnitude_at(a, start + i);
@@ -522,7 +531,7 @@ bool quantize_blocks(const T* in, std::size_t n, T* out, T step, rounding mode) 
     const word_bits even = (steps % 2 == 0 ? ~0U : 0U) & s.half_even;
     return by_blocks(
         n, out,
-        [in, steps, d, s, even](std::size_t start, std::size_t length, word_bits* buffer) {
+        [in, steps, d, s, even](std::size_t start, auto length, word_bits* buffer) {
             word_bits rare = 0;
             for (std::size_t i = 0; i < length; ++i) {
                 const magnitude_lane x = magnitude_at(in, start + i);

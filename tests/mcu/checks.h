@@ -27,6 +27,7 @@ void round_trip() noexcept;
 void signed_values() noexcept;
 void totals() noexcept;
 void rates() noexcept;
+void columns_of_words() noexcept;
 
 }  // namespace checks
 
