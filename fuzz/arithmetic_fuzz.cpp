@@ -966,15 +966,13 @@ void check_columns_of(const std::vector<int>& words, const Inputs& in, intfloat:
         twin_step = step.hundredths() > 0 ? value::from_hundredths(step.hundredths()) : value{};
     }
     unary(
-        "scale",
-        [&](const T* x, T* out) { return columns::scale(x, n, out, in.n, in.d, in.mode); },
+        "scale", [&](const T* x, T* out) { return columns::scale(x, n, out, in.n, in.d, in.mode); },
         [&](T& result, T x) { return ckd_scale(result, x, in.n, in.d, in.mode); });
     unary(
         "scale by rate", [&](const T* x, T* out) { return columns::scale(x, n, out, r, in.mode); },
         [&](T& result, T x) { return ckd_scale(result, x, r, in.mode); });
     unary(
-        "quantize",
-        [&](const T* x, T* out) { return columns::quantize(x, n, out, step, in.mode); },
+        "quantize", [&](const T* x, T* out) { return columns::quantize(x, n, out, step, in.mode); },
         [&](T& result, T x) { return ckd_quantize(result, x, twin_step, in.mode); });
     binary(
         "mul", [&](const T* x, const T* y, T* out) { return columns::mul(x, y, n, out, in.mode); },

@@ -250,29 +250,38 @@ bool to_hundredths_blocks(const T* in, std::size_t n, long long* out) noexcept {
     return false;
 }
 
+// An input of long longs cannot be the output, so each block writes its
+// words straight to out, and a rare block writes them again. The range is
+// tested on the two halves of the count, in 32-bit lanes.
 template <typename T>
 bool from_hundredths_blocks(const long long* in, std::size_t n, T* out) noexcept {
-    return by_blocks(
-        n, out,
-        [in](std::size_t start, auto length, word_bits* buffer) {
-            word_bits rare = 0;
-            for (std::size_t i = 0; i < length; ++i) {
-                const auto count = static_cast<count_bits>(in[start + i]);
-                if constexpr (std::is_same_v<T, value>) {
-                    rare |= static_cast<word_bits>(count >= modulus);
-                    buffer[i] = word_of(static_cast<word_bits>(count));
-                } else {
-                    // -half .. half - 1, and below zero the modulus added.
-                    rare |= static_cast<word_bits>(count + half >= modulus);
-                    const auto low = static_cast<word_bits>(count);
-                    buffer[i] = word_of(low + (modulus & (0U - (low >> 31))));
-                }
+    bool inexact = false;
+    for (std::size_t start = 0; start < n; start += block) {
+        const std::size_t length = n - start < block ? n - start : block;
+        word_bits rare = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            const auto count = static_cast<count_bits>(in[start + i]);
+            word_bits word = 0;
+            if constexpr (std::is_same_v<T, value>) {
+                const auto low = static_cast<word_bits>(count);
+                rare |=
+                    static_cast<word_bits>(count >> 32) | static_cast<word_bits>(low >= modulus);
+                word = word_of(low);
+            } else {
+                // -half .. half - 1, and below zero the modulus added.
+                const count_bits moved = count + half;
+                rare |= static_cast<word_bits>(moved >> 32) |
+                        static_cast<word_bits>(static_cast<word_bits>(moved) >= modulus);
+                const auto low = static_cast<word_bits>(count);
+                word = word_of(low + (modulus & (0U - (low >> 31))));
             }
-            return block_flags{rare, 0};
-        },
-        [in, out](std::size_t start, std::size_t length) {
-            return from_hundredths_scalar(in + start, length, out + start);
-        });
+            out[start + i] = T::from_word(intfloat_detail::to_int(word));
+        }
+        if (rare != 0) {
+            inexact |= from_hundredths_scalar(in + start, length, out + start);
+        }
+    }
+    return inexact;
 }
 
 template <typename From, typename To>
