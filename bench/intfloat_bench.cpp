@@ -786,7 +786,8 @@ void report_column(benchmark::State& state, std::size_t elements, std::size_t by
 }
 
 // Prices with whole parts of 1 to 7 digits, equally often, and quantities
-// of 0.01 .. 99.99, as words and as int64_t cents, made once on first use.
+// of 0.01 .. 99.99 that keep each product in range, as words and as
+// int64_t cents, made once on first use.
 struct Columns {
     std::vector<intfloat::value> prices;
     std::vector<intfloat::value> quantities;
@@ -814,7 +815,10 @@ Columns make_columns(std::size_t n) {
             std::uniform_int_distribution<int>(bounds[length], bounds[length + 1] - 1)(generator) *
                 100LL +
             fraction(generator);
-        const int q = quantity(generator);
+        // Quantities whose product with the price is in range, as a till's
+        // are: a whole part of 7 digits takes a quantity below 1.68.
+        const int q = static_cast<int>(
+            std::min<long long>(quantity(generator), 167772159999LL / std::max(count, 1LL)));
         c.prices[i] = intfloat::value::from_hundredths(count);
         c.quantities[i] = intfloat::value::from_hundredths(q);
         c.price_cents[i] = count;

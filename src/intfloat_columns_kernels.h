@@ -490,8 +490,16 @@ bool scale_blocks(const T* in, std::size_t n, T* out, ratio r, rounding mode,
                 const word_bits q2 = d.divide(rest);
                 const word_bits tie = even & static_cast<word_bits>(rest == q2 * r.denominator);
                 rare |= static_cast<word_bits>(q >= (1U << 24));
-                const word_bits count = q * 100U + q2 - (tie & q2 & 1U);
-                buffer[i] = packed<T>(count, negative, rare);
+                const word_bits small = q2 - (tie & q2 & 1U);
+                const word_bits count = q * 100U + small;
+                if constexpr (std::is_same_v<T, value>) {
+                    // The count's hundreds without a division: small is below
+                    // 101 + 255 * 127, where x * 5243 / 2^19 is x / 100.
+                    rare |= static_cast<word_bits>(count >= modulus);
+                    buffer[i] = count + (q + ((small * 5243U) >> 19)) * 156U;
+                } else {
+                    buffer[i] = packed<T>(count, negative, rare);
+                }
             }
             return block_flags{rare, 0};
         },
@@ -500,7 +508,10 @@ bool scale_blocks(const T* in, std::size_t n, T* out, ratio r, rounding mode,
 
 // The rounded product of two magnitudes, as intfloat_mulv's common path:
 // with b = 100 i + f, a * b / 100 is a * i + (a * f) / 100, and a * f + the
-// shift stays in 32 bits for an a below 2^24. a * i is a 64-bit lane.
+// shift stays in 32 bits for an a below 2^24. The product is the same either
+// way round, so a is the smaller count of the two (a quantity beside a
+// price): only two counts of 2^24 and more, whose product wraps anyway, are
+// rare. a * i is a 64-bit lane.
 template <typename T>
 bool mul_blocks(const T* a, const T* b, std::size_t n, T* out, rounding mode) noexcept {
     const shifts s = shifts::of(100, mode);
@@ -513,12 +524,15 @@ bool mul_blocks(const T* a, const T* b, std::size_t n, T* out, rounding mode) no
                 const magnitude_lane y = magnitude_at(b, start + i);
                 const word_bits negative = x.negative ^ y.negative;
                 const word_bits count_x = count_of(x.word);
-                rare |= x.rare | y.rare | static_cast<word_bits>(count_x >= (1U << 24));
-                const word_bits moved = count_x * (y.word & 0xFFU) + s.of_sign(negative);
+                const word_bits count_y = count_of(y.word);
+                const bool x_smaller = count_x <= count_y;
+                const word_bits smaller = x_smaller ? count_x : count_y;
+                const word_bits other = x_smaller ? y.word : x.word;
+                rare |= x.rare | y.rare | static_cast<word_bits>(smaller >= (1U << 24));
+                const word_bits moved = smaller * (other & 0xFFU) + s.of_sign(negative);
                 const word_bits hundreds = moved / 100U;
-                const count_bits up = count_bits{count_x} * (y.word >> 8) + hundreds;
-                const word_bits tie =
-                    s.half_even & static_cast<word_bits>(moved == hundreds * 100U);
+                const count_bits up = count_bits{smaller} * (other >> 8) + hundreds;
+                const word_bits tie = s.half_even & static_cast<word_bits>(moved == hundreds * 100U);
                 const count_bits count = up - (tie & static_cast<word_bits>(up) & 1U);
                 rare |= static_cast<word_bits>(count >= (count_bits{1} << 31));
                 buffer[i] = packed<T>(static_cast<word_bits>(count), negative, rare);

@@ -430,11 +430,13 @@ TEST_P(OnEachPath, EdgeWordsAtEveryOffsetAndLength) {
 
 // Random words: mostly canonical, so that most blocks take the vector
 // formulas, with a word of any fraction now and then, which sends its block
-// to the scalar loop, and small amounts beside large ones.
-#ifdef INTFLOAT_SHORT_TESTS
-constexpr std::size_t random_words = 100'000;
-#else
+// to the scalar loop, and small amounts beside large ones. A million per
+// path in an optimised build; unoptimised builds (debug, sanitizers) and
+// emulators (INTFLOAT_SHORT_TESTS) take fewer, in seconds.
+#if defined(NDEBUG) && !defined(INTFLOAT_SHORT_TESTS)
 constexpr std::size_t random_words = 1'000'000;
+#else
+constexpr std::size_t random_words = 50'000;
 #endif
 
 std::vector<int> random_column(std::mt19937& generator) {
@@ -561,7 +563,8 @@ TEST(ColumnText, WritesEachAmountAndItsSeparator) {
 TEST(ColumnText, ReadsBackWhatItWrote) {
     std::mt19937 generator(20261226U);
     const std::vector<int> words = random_column(generator);
-    const std::vector<value> values(as<value>(words).begin(), as<value>(words).begin() + 20000);
+    std::vector<value> values = as<value>(words);
+    values.resize(20000);
     std::string text(values.size() * (intfloat_max_chars + 1), ' ');
     const auto written = columns::to_chars(text.data(), text.data() + text.size(), values.data(),
                                            values.size(), '\n');
