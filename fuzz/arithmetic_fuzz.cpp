@@ -12,11 +12,12 @@
 // library's must be the model's. Any disagreement aborts, which libFuzzer
 // reports with the input. A new operation is one more row of the table.
 //
-// Then the whole input, from byte 2 on, is read as a column of words (up
-// to 200 of them), and each column function of intfloat_columns.h, on each
-// path the CPU runs, must give what a loop of the scalar operation gives,
-// with a and b for the second column's first words, n and d for the
-// factors and b for the step.
+// An input longer than those 18 bytes is then read, from byte 2 on, as a
+// column of words (up to 100 of them), and each column function of
+// intfloat_columns.h, on one path the CPU runs, must give what a loop of
+// the scalar operation gives, with n and d for the factors (and the rate)
+// and b for the step. Shorter inputs, most of them, skip the columns and
+// keep the fuzzer's pace on the operations.
 
 #include <cstddef>
 #include <cstdint>
@@ -1013,16 +1014,18 @@ void check_columns_of(const std::vector<int>& words, const Inputs& in, intfloat:
 void check_columns(const std::uint8_t* data, std::size_t size, const Inputs& in) {
     namespace columns = intfloat::columns;
     std::vector<int> words;
-    for (std::size_t at = 2; at < size && words.size() < 200; at += 4) {
+    for (std::size_t at = 2; at < size && words.size() < 100; at += 4) {
         words.push_back(argument(data, size, at));
     }
-    for (const auto p : {columns::path::scalar, columns::path::portable, columns::path::avx2}) {
-        if (columns::use_path(p)) {
-            check_columns_of<value>(words, in, p);
-            check_columns_of<signed_value>(words, in, p);
-        }
+    // One path a run, by the length: the three take turns.
+    constexpr columns::path paths[] = {columns::path::scalar, columns::path::portable,
+                                       columns::path::avx2};
+    const columns::path p = paths[size % std::size(paths)];
+    if (columns::use_path(p)) {
+        check_columns_of<value>(words, in, p);
+        check_columns_of<signed_value>(words, in, p);
+        columns::use_path(columns::path::automatic);
     }
-    columns::use_path(columns::path::automatic);
 }
 
 }  // namespace
@@ -1044,6 +1047,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            static_cast<int>(want.flag));
         std::abort();
     }
-    check_columns(data, size, in);
+    if (size > 18) {
+        check_columns(data, size, in);
+    }
     return 0;
 }
