@@ -51,7 +51,7 @@ constexpr int word(unsigned integer, unsigned fraction) {
 // The edge words: the ends of each field and of each type's range, each
 // with the fractions that carry, and the non-canonical fractions above 99
 // where they change what a word counts.
-const std::vector<int> edge_words = {
+constexpr std::array<int, 24> edge_words = {
     0,
     99,
     100,
@@ -87,8 +87,8 @@ std::vector<int> canonical_edge_words() {
     return words;
 }
 
-template <typename T>
-std::vector<T> as(const std::vector<int>& words) {
+template <typename T, typename Words>
+std::vector<T> as(const Words& words) {
     std::vector<T> out;
     out.reserve(words.size());
     for (const int w : words) {
@@ -228,7 +228,7 @@ struct Ratio {
     int numerator;
     int denominator;
 };
-const std::vector<Ratio> ratios = {
+constexpr std::array<Ratio, 16> ratios = {{
     {19, 100},
     {1, 3},
     {3, 8},
@@ -245,16 +245,15 @@ const std::vector<Ratio> ratios = {
     {2, 1},
     {127, 1},
     {1, 2},
-};
-const std::vector<rate> rates = {
+}};
+constexpr std::array<rate, 10> rates = {
     0.375_rate, 1.0842_rate, 0_rate,   19_rate,  0.000000001_rate, 2147483647.999999999_rate,
     0.5_rate,   0.19_rate,   127_rate, 1.25_rate};
-const std::vector<int> step_counts = {5, 1, 100, 0, 10, 2, 3, 268435456, 268435457, 1677721599};
-const std::vector<rounding> modes_and_one_outside = [] {
-    std::vector<rounding> modes(all_modes.begin(), all_modes.end());
-    modes.push_back(static_cast<rounding>(7));
-    return modes;
-}();
+constexpr std::array<int, 10> step_counts = {5, 1, 100,       0,         10,
+                                             2, 3, 268435456, 268435457, 1677721599};
+constexpr std::array<rounding, 8> modes_and_one_outside = {
+    rounding::down,      rounding::up,    rounding::half_up, rounding::half_down,
+    rounding::half_even, rounding::floor, rounding::ceiling, static_cast<rounding>(7)};
 
 // Every function on n words from in and b (a second operand, another order
 // of the words), with the mode and the arguments that choice picks: the
@@ -404,7 +403,8 @@ constexpr std::size_t offsets = 8;  // a 32-byte vector of words
 
 template <typename T>
 void check_edges(Differences& d) {
-    for (const auto& words : {edge_words, canonical_edge_words()}) {
+    for (const auto& words :
+         {std::vector<int>(edge_words.begin(), edge_words.end()), canonical_edge_words()}) {
         const Cycled<T> cycled(words, longest + offsets);
         std::size_t choice = 0;
         for (std::size_t offset = 0; offset < offsets; ++offset) {
@@ -586,28 +586,29 @@ TEST(ColumnText, ReadsBackWhatItWrote) {
 // amounts read (their words), where it stopped and why.
 struct ReadCase {
     std::string_view text;
-    char separator;
     std::size_t capacity;
-    std::vector<int> words;
+    std::size_t count;
+    std::array<int, 2> words;
     std::size_t stop;  // the offset of ptr
     std::errc ec;
+    char separator;
 };
 
-const ReadCase read_cases[] = {
-    {"", '\n', 4, {}, 0, {}},
-    {"1.50\n2\n", '\n', 4, {word(1, 50), word(2, 0)}, 7, {}},
-    {"1.50\n2", '\n', 4, {word(1, 50), word(2, 0)}, 6, {}},  // the last line unended
-    {"1.50,2,3", ',', 2, {word(1, 50), word(2, 0)}, 7, {}},  // capacity: stops before 3
-    {"1.50\n2\n", '\n', 0, {}, 0, {}},
-    {"1.50\n\n2\n", '\n', 4, {word(1, 50)}, 5, std::errc::invalid_argument},  // an empty line
-    {"1.50\nx\n", '\n', 4, {word(1, 50)}, 5, std::errc::invalid_argument},
-    {"1.50\n16777216\n3\n", '\n', 4, {word(1, 50)}, 13, std::errc::result_out_of_range},
-    {"1.50\n1.234\n", '\n', 4, {word(1, 50)}, 10, std::errc::result_out_of_range},
-    {"1.50;2\n", '\n', 4, {}, 4, std::errc::invalid_argument},  // another separator
-    {"7.\n", '\n', 4, {}, 1, std::errc::invalid_argument},      // the point is not the end
-    {"1.50\r\n", '\n', 4, {}, 4, std::errc::invalid_argument},
-    {"-1.50\n", '\n', 4, {}, 0, std::errc::invalid_argument},  // no sign on a value
-    {"0012.5\n0.05\n", '\n', 4, {word(12, 50), word(0, 5)}, 12, {}},
+constexpr ReadCase read_cases[] = {
+    {"", 4, 0, {}, 0, {}, '\n'},
+    {"1.50\n2\n", 4, 2, {word(1, 50), word(2, 0)}, 7, {}, '\n'},
+    {"1.50\n2", 4, 2, {word(1, 50), word(2, 0)}, 6, {}, '\n'},  // the last line unended
+    {"1.50,2,3", 2, 2, {word(1, 50), word(2, 0)}, 7, {}, ','},  // capacity: stops before 3
+    {"1.50\n2\n", 0, 0, {}, 0, {}, '\n'},
+    {"1.50\n\n2\n", 4, 1, {word(1, 50)}, 5, std::errc::invalid_argument, '\n'},  // an empty line
+    {"1.50\nx\n", 4, 1, {word(1, 50)}, 5, std::errc::invalid_argument, '\n'},
+    {"1.50\n16777216\n3\n", 4, 1, {word(1, 50)}, 13, std::errc::result_out_of_range, '\n'},
+    {"1.50\n1.234\n", 4, 1, {word(1, 50)}, 10, std::errc::result_out_of_range, '\n'},
+    {"1.50;2\n", 4, 0, {}, 4, std::errc::invalid_argument, '\n'},  // another separator
+    {"7.\n", 4, 0, {}, 1, std::errc::invalid_argument, '\n'},      // the point is not the end
+    {"1.50\r\n", 4, 0, {}, 4, std::errc::invalid_argument, '\n'},
+    {"-1.50\n", 4, 0, {}, 0, std::errc::invalid_argument, '\n'},  // no sign on a value
+    {"0012.5\n0.05\n", 4, 2, {word(12, 50), word(0, 5)}, 12, {}, '\n'},
 };
 
 TEST(ColumnText, ReadsUntilTheFirstAmountThatIsNotWhole) {
@@ -615,14 +616,14 @@ TEST(ColumnText, ReadsUntilTheFirstAmountThatIsNotWhole) {
         std::vector<value> out(c.capacity + 1, value::from_word(guard));
         const columns::column_read r = columns::from_chars(
             c.text.data(), c.text.data() + c.text.size(), out.data(), c.capacity, c.separator);
-        EXPECT_EQ(r.count, c.words.size()) << c.text;
+        EXPECT_EQ(r.count, c.count) << c.text;
         EXPECT_EQ(r.ptr - c.text.data(), static_cast<std::ptrdiff_t>(c.stop)) << c.text;
         EXPECT_EQ(r.ec, c.ec) << c.text;
-        for (std::size_t i = 0; i < c.words.size() && i < r.count; ++i) {
+        for (std::size_t i = 0; i < c.count && i < r.count; ++i) {
             EXPECT_EQ(out[i].word(), c.words[i]) << c.text << " [" << i << "]";
         }
         // Nothing past what was read.
-        for (std::size_t i = c.words.size(); i < out.size(); ++i) {
+        for (std::size_t i = c.count; i < out.size(); ++i) {
             EXPECT_EQ(out[i].word(), guard) << c.text << " [" << i << "]";
         }
     }
