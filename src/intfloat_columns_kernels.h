@@ -532,7 +532,8 @@ bool mul_blocks(const T* a, const T* b, std::size_t n, T* out, rounding mode) no
                 const word_bits moved = smaller * (other & 0xFFU) + s.of_sign(negative);
                 const word_bits hundreds = moved / 100U;
                 const count_bits up = count_bits{smaller} * (other >> 8) + hundreds;
-                const word_bits tie = s.half_even & static_cast<word_bits>(moved == hundreds * 100U);
+                const word_bits tie =
+                    s.half_even & static_cast<word_bits>(moved == hundreds * 100U);
                 const count_bits count = up - (tie & static_cast<word_bits>(up) & 1U);
                 rare |= static_cast<word_bits>(count >= (count_bits{1} << 31));
                 buffer[i] = packed<T>(static_cast<word_bits>(count), negative, rare);
