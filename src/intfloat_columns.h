@@ -51,7 +51,7 @@ namespace intfloat::columns {
 // The sum of the amounts, as a total += each element: a value adds its
 // canonical count (integer 16777215 with fraction 255 adds 1.55), a signed
 // value its amount. Wraps modulo 2^64 as total does, which no column of
-// fewer than 2^33 words reaches.
+// fewer than 2^32 words reaches.
 total sum(const value* in, std::size_t n) noexcept;
 total sum(const signed_value* in, std::size_t n) noexcept;
 
