@@ -23,8 +23,10 @@
 // built for AVX2 is chosen at run time where the CPU has it, so a build
 // without -march uses it; a word the fast formulas do not cover (a stored
 // fraction above 99 where it matters, a result that wraps) sends its block
-// to the scalar operations. Other machines take the scalar loop. use_path
-// forces a path, for tests and measurements. This header needs C++17 or
+// to the scalar operations. x86-64 CPUs without AVX2 and AArch64 take the
+// blocks as the build compiled them; other machines (Cortex-M, 32-bit ARM,
+// s390x) take the scalar loop. use_path forces a path, for tests and
+// measurements. This header needs C++17 or
 // later and includes only standard headers; the functions live in the
 // library.
 
