@@ -28,6 +28,12 @@
 // beside the same work on int64_t cents written by hand, rows total/NAME/
 // intfloat and total/NAME/cents_by_hand, on the same data in the same run.
 //
+// The column functions (intfloat_columns.h) are timed over columns of 64 Mi
+// elements, past every cache, and of 4096, inside it, beside int64_t cents
+// by hand; the text of columns beside loops of the scalar calls, and the
+// conversions beside memcpy of the bytes they write. --columns_elements=N
+// sets the size of the large columns (CI runs them with a small one).
+//
 // After the runs, the speed targets are printed as ratios of rows measured
 // in the same run.
 
@@ -41,6 +47,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -50,6 +57,7 @@
 #include <vector>
 
 #include "intfloat.h"
+#include "intfloat_columns.h"
 #include "intfloat_rate.h"
 #include "intfloat_signed.h"
 #include "intfloat_total.h"
@@ -1025,6 +1033,315 @@ void register_totals() {
                       [](State& s) { over_slots(s, in.texts, in.text_lengths, hand_cents_read); });
 }
 
+// The size of the large columns: 64 Mi elements unless --columns_elements
+// says otherwise, and the text columns a sixteenth of it.
+std::size_t large_columns = std::size_t{64} << 20;
+
+// Per element of the column, in the row's per_call, and the bytes each
+// iteration reads and writes, as bytes per second.
+void report_column(benchmark::State& state, std::size_t elements, std::size_t bytes) {
+    state.counters["per_call"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(elements),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes));
+}
+
+// Prices with whole parts of 1 to 7 digits, equally often, and quantities
+// of 0.01 .. 99.99 that keep each product in range, as words and as
+// int64_t cents, made once on first use.
+struct Columns {
+    std::vector<intfloat::value> prices;
+    std::vector<intfloat::value> quantities;
+    std::vector<intfloat::value> out;
+    std::vector<long long> price_cents;
+    std::vector<long long> quantity_cents;
+    std::vector<long long> out_cents;
+};
+
+Columns make_columns(std::size_t n) {
+    std::mt19937 generator(24680U);
+    constexpr std::array<int, 8> bounds = {0, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    std::uniform_int_distribution<int> fraction(0, 99);
+    std::uniform_int_distribution<int> quantity(1, 9999);
+    Columns c;
+    c.prices.resize(n);
+    c.quantities.resize(n);
+    c.out.resize(n);
+    c.price_cents.resize(n);
+    c.quantity_cents.resize(n);
+    c.out_cents.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t length = i % 7;
+        const long long count =
+            std::uniform_int_distribution<int>(bounds[length], bounds[length + 1] - 1)(generator) *
+                100LL +
+            fraction(generator);
+        // Quantities whose product with the price is in range, as a till's
+        // are: a whole part of 7 digits takes a quantity below 1.68.
+        const int q = static_cast<int>(
+            std::min<long long>(quantity(generator), 167772159999LL / std::max(count, 1LL)));
+        c.prices[i] = intfloat::value::from_hundredths(count);
+        c.quantities[i] = intfloat::value::from_hundredths(q);
+        c.price_cents[i] = count;
+        c.quantity_cents[i] = q;
+    }
+    return c;
+}
+
+const Columns& large() {
+    static const Columns c = make_columns(large_columns);
+    return c;
+}
+const Columns& small() {
+    static const Columns c = make_columns(element_count);
+    return c;
+}
+
+// Writable outputs of the shared columns, never read by the rows that time
+// them.
+template <typename T>
+T* writable(const std::vector<T>& v) {
+    return const_cast<T*>(v.data());  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+}
+
+long long sum_cents(const long long* c, std::size_t n) {
+    long long sum = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        sum += c[i];
+    }
+    return sum;
+}
+
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+// The same loop as a build with -mavx2 makes it.
+[[gnu::target("avx2")]] long long sum_cents_avx2(const long long* c, std::size_t n) {
+    long long sum = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        sum += c[i];
+    }
+    return sum;
+}
+#else
+long long sum_cents_avx2(const long long* c, std::size_t n) { return sum_cents(c, n); }
+#endif
+
+// Cents by hand: c * 19 / 100 half up, c * 375 / 1000 half even, and the
+// product of two counts of cents over 100 half even, each a plain loop the
+// compiler sees the constants of.
+void scale_cents_19(const long long* c, std::size_t n, long long* out) {
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = (c[i] * 19 + 50) / 100;
+    }
+}
+long long half_even(long long numerator, long long denominator) {
+    const long long q = numerator / denominator;
+    const long long twice_rest = 2 * (numerator % denominator);
+    return q + (twice_rest > denominator || (twice_rest == denominator && q % 2 != 0) ? 1 : 0);
+}
+void scale_cents_375(const long long* c, std::size_t n, long long* out) {
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = half_even(c[i] * 375, 1000);
+    }
+}
+void mul_cents(const long long* a, const long long* b, std::size_t n, long long* out) {
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = half_even(a[i] * b[i], 100);
+    }
+}
+
+// A column of prices as text, a line each, and the loops of scalar calls
+// that read and write it.
+struct TextColumn {
+    std::vector<intfloat::value> prices;
+    std::string text;
+    std::vector<intfloat::value> out;
+};
+
+const TextColumn& text_column() {
+    static const TextColumn t = [] {
+        TextColumn column;
+        const Columns c = make_columns(large_columns / 16);
+        column.prices = c.prices;
+        column.out.resize(c.prices.size());
+        column.text.resize(c.prices.size() * (intfloat_max_chars + 1));
+        const auto written =
+            intfloat::columns::to_chars(column.text.data(), column.text.data() + column.text.size(),
+                                        column.prices.data(), column.prices.size(), '\n');
+        column.text.resize(static_cast<std::size_t>(written.ptr - column.text.data()));
+        return column;
+    }();
+    return t;
+}
+
+void register_columns() {
+    using State = benchmark::State;
+    using intfloat::rounding;
+    using namespace intfloat::literals;
+    namespace columns = intfloat::columns;
+    const auto row = [](const std::string& name, auto run) {
+        benchmark::RegisterBenchmark(("columns/" + name).c_str(), run)
+            ->Unit(benchmark::kMillisecond);
+    };
+    const auto words = sizeof(intfloat::value);
+    const auto cents = sizeof(long long);  // int64_t cents
+
+    for (const bool is_large : {true, false}) {
+        const std::string size = is_large ? "/large" : "/4096";
+        const auto data = [is_large]() -> const Columns& { return is_large ? large() : small(); };
+        row("sum/words" + size, [=](State& s) {
+            const Columns& c = data();
+            for (auto _ : s) {
+                benchmark::DoNotOptimize(columns::sum(c.prices.data(), c.prices.size()));
+            }
+            report_column(s, c.prices.size(), c.prices.size() * words);
+        });
+        row("sum/cents" + size, [=](State& s) {
+            const Columns& c = data();
+            for (auto _ : s) {
+                benchmark::DoNotOptimize(sum_cents(c.price_cents.data(), c.price_cents.size()));
+            }
+            report_column(s, c.prices.size(), c.prices.size() * cents);
+        });
+    }
+    row("sum/cents_avx2/large", [=](State& s) {
+        const Columns& c = large();
+        for (auto _ : s) {
+            benchmark::DoNotOptimize(sum_cents_avx2(c.price_cents.data(), c.price_cents.size()));
+        }
+        report_column(s, c.prices.size(), c.prices.size() * cents);
+    });
+    row("scale_19_100/words/large", [=](State& s) {
+        const Columns& c = large();
+        for (auto _ : s) {
+            benchmark::DoNotOptimize(columns::scale(c.prices.data(), c.prices.size(),
+                                                    writable(c.out), 19, 100, rounding::half_up));
+        }
+        report_column(s, c.prices.size(), c.prices.size() * 2 * words);
+    });
+    row("scale_19_100/cents/large", [=](State& s) {
+        const Columns& c = large();
+        for (auto _ : s) {
+            scale_cents_19(c.price_cents.data(), c.price_cents.size(), writable(c.out_cents));
+            benchmark::ClobberMemory();
+        }
+        report_column(s, c.prices.size(), c.prices.size() * 2 * cents);
+    });
+    row("scale_rate/words/large", [=](State& s) {
+        const Columns& c = large();
+        for (auto _ : s) {
+            benchmark::DoNotOptimize(columns::scale(c.prices.data(), c.prices.size(),
+                                                    writable(c.out), 0.375_rate,
+                                                    rounding::half_even));
+        }
+        report_column(s, c.prices.size(), c.prices.size() * 2 * words);
+    });
+    row("scale_rate/cents/large", [=](State& s) {
+        const Columns& c = large();
+        for (auto _ : s) {
+            scale_cents_375(c.price_cents.data(), c.price_cents.size(), writable(c.out_cents));
+            benchmark::ClobberMemory();
+        }
+        report_column(s, c.prices.size(), c.prices.size() * 2 * cents);
+    });
+    row("mul/words/large", [=](State& s) {
+        const Columns& c = large();
+        for (auto _ : s) {
+            benchmark::DoNotOptimize(columns::mul(c.prices.data(), c.quantities.data(),
+                                                  c.prices.size(), writable(c.out),
+                                                  rounding::half_even));
+        }
+        report_column(s, c.prices.size(), c.prices.size() * 3 * words);
+    });
+    row("mul/cents/large", [=](State& s) {
+        const Columns& c = large();
+        for (auto _ : s) {
+            mul_cents(c.price_cents.data(), c.quantity_cents.data(), c.prices.size(),
+                      writable(c.out_cents));
+            benchmark::ClobberMemory();
+        }
+        report_column(s, c.prices.size(), c.prices.size() * 3 * cents);
+    });
+    row("to_hundredths/words/large", [=](State& s) {
+        const Columns& c = large();
+        for (auto _ : s) {
+            benchmark::DoNotOptimize(
+                columns::to_hundredths(c.prices.data(), c.prices.size(), writable(c.out_cents)));
+        }
+        report_column(s, c.prices.size(), c.prices.size() * (words + cents));
+    });
+    row("to_hundredths/memcpy/large", [=](State& s) {
+        const Columns& c = large();
+        for (auto _ : s) {
+            std::memcpy(writable(c.out_cents), c.price_cents.data(), c.prices.size() * cents);
+            benchmark::ClobberMemory();
+        }
+        report_column(s, c.prices.size(), c.prices.size() * 2 * cents);
+    });
+    row("from_hundredths/words/large", [=](State& s) {
+        const Columns& c = large();
+        for (auto _ : s) {
+            benchmark::DoNotOptimize(
+                columns::from_hundredths(c.price_cents.data(), c.prices.size(), writable(c.out)));
+        }
+        report_column(s, c.prices.size(), c.prices.size() * (words + cents));
+    });
+    row("from_hundredths/memcpy/large", [=](State& s) {
+        const Columns& c = large();
+        for (auto _ : s) {
+            std::memcpy(writable(c.out), c.prices.data(), c.prices.size() * words);
+            benchmark::ClobberMemory();
+        }
+        report_column(s, c.prices.size(), c.prices.size() * 2 * words);
+    });
+    row("from_chars/column/large", [=](State& s) {
+        const TextColumn& t = text_column();
+        for (auto _ : s) {
+            benchmark::DoNotOptimize(columns::from_chars(
+                t.text.data(), t.text.data() + t.text.size(), writable(t.out), t.out.size(), '\n'));
+        }
+        report_column(s, t.out.size(), t.text.size() + t.out.size() * words);
+    });
+    row("from_chars/scalar_loop/large", [=](State& s) {
+        const TextColumn& t = text_column();
+        for (auto _ : s) {
+            const char* p = t.text.data();
+            const char* const last = p + t.text.size();
+            intfloat::value* out = writable(t.out);
+            for (std::size_t i = 0; i < t.out.size() && p != last; ++i) {
+                int w = 0;
+                p = intfloat_from_chars(p, last, w).ptr + 1;
+                out[i] = intfloat::value::from_word(w);
+            }
+            benchmark::ClobberMemory();
+        }
+        report_column(s, t.out.size(), t.text.size() + t.out.size() * words);
+    });
+    row("to_chars/column/large", [=](State& s) {
+        const TextColumn& t = text_column();
+        std::string buffer(t.text.size(), ' ');
+        for (auto _ : s) {
+            benchmark::DoNotOptimize(columns::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                                       t.prices.data(), t.prices.size(), '\n'));
+        }
+        report_column(s, t.prices.size(), t.text.size() + t.prices.size() * words);
+    });
+    row("to_chars/scalar_loop/large", [=](State& s) {
+        const TextColumn& t = text_column();
+        std::string buffer(t.text.size(), ' ');
+        for (auto _ : s) {
+            char* p = buffer.data();
+            char* const last = p + buffer.size();
+            for (const intfloat::value v : t.prices) {
+                p = intfloat_to_chars(p, last, v.word()).ptr;
+                *p++ = '\n';
+            }
+            benchmark::DoNotOptimize(p);
+        }
+        report_column(s, t.prices.size(), t.text.size() + t.prices.size() * words);
+    });
+}
+
 void register_all() {
     using benchmark::RegisterBenchmark;
     using State = benchmark::State;
@@ -1049,6 +1366,7 @@ void register_all() {
     }
     register_signed();
     register_totals();
+    register_columns();
 }
 
 // Prints as usual, without colour so that the rows stay plain text in a file,
@@ -1138,6 +1456,18 @@ constexpr Target targets[] = {
     {"total/column_sum/intfloat", "total/column_sum/cents_by_hand", 1.5},
     {"total/to_chars/intfloat", "total/to_chars/cents_by_hand", 1.0},
     {"total/from_chars/intfloat", "total/from_chars/cents_by_hand", 1.0},
+    // At least 1.5 and 1.3 times as fast: at most 1 / 1.5 and 1 / 1.3 of the
+    // time; the conversions at least 0.8 times the speed of memcpy.
+    {"columns/sum/words/large", "columns/sum/cents/large", 1 / 1.5},
+    {"columns/sum/words/large", "columns/sum/cents_avx2/large", 1 / 1.3},
+    {"columns/sum/words/4096", "columns/sum/cents/4096", 1.3},
+    {"columns/scale_19_100/words/large", "columns/scale_19_100/cents/large", 1 / 1.2},
+    {"columns/scale_rate/words/large", "columns/scale_rate/cents/large", 1 / 1.2},
+    {"columns/mul/words/large", "columns/mul/cents/large", 1.0},
+    {"columns/to_hundredths/words/large", "columns/to_hundredths/memcpy/large", 1 / 0.8},
+    {"columns/from_hundredths/words/large", "columns/from_hundredths/memcpy/large", 1 / 0.8},
+    {"columns/from_chars/column/large", "columns/from_chars/scalar_loop/large", 1 / 2.0},
+    {"columns/to_chars/column/large", "columns/to_chars/scalar_loop/large", 1 / 1.5},
 };
 
 // One line a target whose rows both ran; the figures are for reading, not
@@ -1155,9 +1485,27 @@ void print_targets(const std::map<std::string, double>& times) {
     }
 }
 
+// Takes --columns_elements=N out of the arguments, before the benchmark
+// library reads them.
+void read_column_size(int& argc, char** argv) {
+    constexpr std::string_view flag = "--columns_elements=";
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument.substr(0, flag.size()) == flag) {
+            large_columns =
+                std::max<std::size_t>(16, std::strtoull(argv[i] + flag.size(), nullptr, 10));
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    read_column_size(argc, argv);
     register_all();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -11,6 +11,13 @@
 // Each operation gives a result and, for a checked form, its flag; the
 // library's must be the model's. Any disagreement aborts, which libFuzzer
 // reports with the input. A new operation is one more row of the table.
+//
+// An input longer than those 18 bytes is then read, from byte 2 on, as a
+// column of words (up to 100 of them), and each column function of
+// intfloat_columns.h, on one path the CPU runs, must give what a loop of
+// the scalar operation gives, with n and d for the factors (and the rate)
+// and b for the step. Shorter inputs, most of them, skip the columns and
+// keep the fuzzer's pace on the operations.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +27,10 @@
 #include <iterator>
 #include <system_error>
 #include <type_traits>
+#include <vector>
 
 #include "intfloat.h"
+#include "intfloat_columns.h"
 #include "intfloat_rate.h"
 #include "intfloat_signed.h"
 #include "intfloat_total.h"
@@ -1047,6 +1056,129 @@ Inputs inputs_of(const std::uint8_t* data, std::size_t size) {
         mode_byte <= static_cast<int>(intfloat_rounding::ceiling) ? mode : intfloat_rounding::down};
 }
 
+// Stops the fuzzer on a column function that disagrees with the loop of the
+// scalar operation.
+void column_differs(const char* name, intfloat::columns::path p, std::size_t n) {
+    (void)std::fprintf(stderr, "columns::%s on path %d over %zu words differs from the scalar\n",
+                       name, static_cast<int>(p), n);
+    std::abort();
+}
+
+template <typename T>
+bool same_words(const std::vector<T>& a, const std::vector<T>& b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].word() != b[i].word()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each unary column function of T against its scalar twin, in place too.
+template <typename T>
+void check_columns_of(const std::vector<int>& words, const Inputs& in, intfloat::columns::path p) {
+    namespace columns = intfloat::columns;
+    const std::size_t n = words.size();
+    std::vector<T> a(n);
+    std::vector<T> b(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        a[i] = T::from_word(words[i]);
+        b[i] = T::from_word(words[n - 1 - i]);
+    }
+    const auto unary = [&](const char* name, auto column, auto twin) {
+        std::vector<T> want(n);
+        bool any = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            any |= twin(want[i], a[i]);
+        }
+        std::vector<T> got(n);
+        std::vector<T> same = a;
+        if (column(a.data(), got.data()) != any || !same_words(got, want) ||
+            column(same.data(), same.data()) != any || !same_words(same, want)) {
+            column_differs(name, p, n);
+        }
+    };
+    const auto binary = [&](const char* name, auto column, auto twin) {
+        std::vector<T> want(n);
+        bool any = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            any |= twin(want[i], a[i], b[i]);
+        }
+        std::vector<T> got(n);
+        if (column(a.data(), b.data(), got.data()) != any || !same_words(got, want)) {
+            column_differs(name, p, n);
+        }
+    };
+    const rate r = rate_of(in);
+    const T step = T::from_word(in.b);
+    // The scalar quantize takes a value step: a value's own, a signed
+    // step's amount where it is above 0.00.
+    value twin_step = value::from_word(in.b);
+    if constexpr (std::is_same_v<T, signed_value>) {
+        twin_step = step.hundredths() > 0 ? value::from_hundredths(step.hundredths()) : value{};
+    }
+    unary(
+        "scale", [&](const T* x, T* out) { return columns::scale(x, n, out, in.n, in.d, in.mode); },
+        [&](T& result, T x) { return ckd_scale(result, x, in.n, in.d, in.mode); });
+    unary(
+        "scale by rate", [&](const T* x, T* out) { return columns::scale(x, n, out, r, in.mode); },
+        [&](T& result, T x) { return ckd_scale(result, x, r, in.mode); });
+    unary(
+        "quantize", [&](const T* x, T* out) { return columns::quantize(x, n, out, step, in.mode); },
+        [&](T& result, T x) { return ckd_quantize(result, x, twin_step, in.mode); });
+    binary(
+        "mul", [&](const T* x, const T* y, T* out) { return columns::mul(x, y, n, out, in.mode); },
+        [&](T& result, T x, T y) { return ckd_mul(result, x, y, in.mode); });
+    binary(
+        "add", [&](const T* x, const T* y, T* out) { return columns::add(x, y, n, out); },
+        [&](T& result, T x, T y) { return ckd_add(result, x, y); });
+    binary(
+        "sub", [&](const T* x, const T* y, T* out) { return columns::sub(x, y, n, out); },
+        [&](T& result, T x, T y) { return ckd_sub(result, x, y); });
+    total sum;
+    std::vector<long long> counts(n);
+    std::vector<long long> got_counts(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        sum += a[i];
+        counts[i] = a[i].hundredths();
+    }
+    if (columns::sum(a.data(), n) != sum ||
+        columns::to_hundredths(a.data(), n, got_counts.data()) || got_counts != counts) {
+        column_differs("sum or to_hundredths", p, n);
+    }
+    // The words as counts of hundredths, spread over the whole long long.
+    std::vector<long long> wide(n);
+    std::vector<T> want(n);
+    bool any = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        wide[i] = static_cast<long long>(words[i]) * (i % 3 == 0 ? 1 : in.n);
+        want[i] = T::from_hundredths(wide[i]);
+        any |= std::is_same_v<T, value> ? !intfloat_detail::is_exact_count(wide[i])
+                                        : !intfloat::detail::is_signed_amount(wide[i]);
+    }
+    std::vector<T> got(n);
+    if (columns::from_hundredths(wide.data(), n, got.data()) != any || !same_words(got, want)) {
+        column_differs("from_hundredths", p, n);
+    }
+}
+
+void check_columns(const std::uint8_t* data, std::size_t size, const Inputs& in) {
+    namespace columns = intfloat::columns;
+    std::vector<int> words;
+    for (std::size_t at = 2; at < size && words.size() < 100; at += 4) {
+        words.push_back(argument(data, size, at));
+    }
+    // One path a run, by the length: the three take turns.
+    constexpr columns::path paths[] = {columns::path::scalar, columns::path::portable,
+                                       columns::path::avx2};
+    const columns::path p = paths[size % std::size(paths)];
+    if (columns::use_path(p)) {
+        check_columns_of<value>(words, in, p);
+        check_columns_of<signed_value>(words, in, p);
+        columns::use_path(columns::path::automatic);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -1065,6 +1197,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            got.result, static_cast<int>(got.flag), want.result,
                            static_cast<int>(want.flag));
         std::abort();
+    }
+    if (size > 18) {
+        check_columns(data, size, in);
     }
     return 0;
 }

@@ -28,6 +28,7 @@ void signed_values() noexcept;
 void totals() noexcept;
 void total_operations() noexcept;
 void rates() noexcept;
+void columns_of_words() noexcept;
 
 }  // namespace checks
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: BSL-1.0
 // The board program: every operation, the money arithmetic in every mode
-// and both text conversions of values, signed values and totals, and scale
-// by a rate, checked on the board against expected results and against the
+// and both text conversions of values, signed values and totals, scale by
+// a rate and the column functions, checked on the board against expected results and against the
 // 64-bit reference model. Ends with status 0 when every
 // check holds, 1 otherwise (startup.cpp passes main's status to QEMU).
 
@@ -17,5 +17,6 @@ int main() {
     checks::totals();
     checks::total_operations();
     checks::rates();
+    checks::columns_of_words();
     return report::finish();
 }
