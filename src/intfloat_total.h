@@ -683,10 +683,13 @@ constexpr bool ckd_div(total& result, A a, B b, rounding mode) noexcept {
 }
 template <typename S, detail::if_amount<S>>
 constexpr bool ckd_quantize(total& result, total t, S step, rounding mode) noexcept {
-    const long long s = detail::amount_of(step);
     result = INTFLOAT_WRAP_UNCHECKED(
         quantize(t, step, mode),
-        s <= 0 ? total{} : detail::from_bits(detail::quantize_count(t.hundredths(), s, mode).bits));
+        detail::amount_of(step) <= 0
+            ? total{}
+            : detail::from_bits(
+                  detail::quantize_count(t.hundredths(), detail::amount_of(step), mode).bits));
+    const long long s = detail::amount_of(step);
     return s <= 0 || !detail::quantize_count(t.hundredths(), s, mode).exact;
 }
 
