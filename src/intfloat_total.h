@@ -165,6 +165,12 @@ constexpr total_bits truncated_quotient(long long count, N n) noexcept {
 class total;
 constexpr bool ckd_add(total& result, total a, total b) noexcept;
 constexpr bool ckd_sub(total& result, total a, total b) noexcept;
+constexpr bool ckd_neg(total& result, total t) noexcept;
+constexpr bool ckd_abs(total& result, total t) noexcept;
+template <typename N, detail::if_total_factor<N> = 0>
+constexpr bool ckd_mul(total& result, total t, N n) noexcept;
+template <typename N, detail::if_total_factor<N> = 0>
+constexpr bool ckd_div(total& result, total t, N n) noexcept;
 constexpr bool ckd_scale(total& result, total t, long long numerator, long long denominator,
                          intfloat_rounding mode) noexcept;
 constexpr bool ckd_percent(total& result, total t, value rate, intfloat_rounding mode) noexcept;
@@ -247,6 +253,9 @@ public:
     // it is inside the range. ckd_mul says when it is not.
     template <typename N, detail::if_total_factor<N> = 0>
     constexpr total& operator*=(N n) noexcept {
+        INTFLOAT_WRAP_CHECK(total, ckd_mul, "*",
+                            detail::wraps_toward((hundredths() < 0) != detail::is_below_zero(n)),
+                            *this, n);
         bits_ *= detail::integer_bits(n);
         return *this;
     }
@@ -254,6 +263,11 @@ public:
     // quotient past the range, LLONG_MIN hundredths by -1, wraps to itself.
     template <typename N, detail::if_total_factor<N> = 0>
     constexpr total& operator/=(N n) noexcept {
+        // Past a zero divisor, only LLONG_MIN hundredths by -1 wraps: above.
+        INTFLOAT_WRAP_CHECK(
+            total, ckd_div, "/",
+            n == 0 ? detail::wrap_direction::zero_divisor : detail::wrap_direction::above, *this,
+            n);
         bits_ = detail::truncated_quotient(hundredths(), n);
         return *this;
     }
@@ -298,9 +312,21 @@ constexpr bool operator>=(total a, total b) noexcept { return cmp(a, b) >= 0; }
 
 // -t and +t; -t of LLONG_MIN hundredths wraps to itself, as in two's
 // complement. abs(t) likewise: abs of LLONG_MIN hundredths is itself.
-constexpr total operator-(total t) noexcept { return total{} -= t; }
+namespace detail {
+// -t modulo 2^64, which the checks on - and abs give without checking again.
+constexpr total negated(total t) noexcept {
+    return total::from_hundredths(to_long_long(0 - static_cast<total_bits>(t.hundredths())));
+}
+}  // namespace detail
+constexpr total operator-(total t) noexcept {
+    INTFLOAT_WRAP_CHECK(total, ckd_neg, "-", detail::wrap_direction::above, t);
+    return INTFLOAT_WRAP_UNCHECKED(total{} -= t, detail::negated(t));
+}
 constexpr total operator+(total t) noexcept { return t; }
-constexpr total abs(total t) noexcept { return t.hundredths() < 0 ? -t : t; }
+constexpr total abs(total t) noexcept {
+    INTFLOAT_WRAP_CHECK(total, ckd_abs, "abs", detail::wrap_direction::above, t);
+    return t.hundredths() < 0 ? INTFLOAT_WRAP_UNCHECKED(-t, detail::negated(t)) : t;
+}
 
 // t * n, n * t and t / n, as *= and /= (n an integer of any type up to 64
 // bits): the product modulo 2^64, the quotient truncated toward zero, a
@@ -523,6 +549,15 @@ constexpr total from_bits(total_bits bits) noexcept {
 
 }  // namespace detail
 
+// The checked twins that the wrap checks of mul, div and quantize call;
+// defined, and described, below.
+template <typename A, typename B, detail::if_total_pair<A, B> = 0>
+constexpr bool ckd_mul(total& result, A a, B b, rounding mode) noexcept;
+template <typename A, typename B, detail::if_total_pair<A, B> = 0>
+constexpr bool ckd_div(total& result, A a, B b, rounding mode) noexcept;
+template <typename S, detail::if_amount<S> = 0>
+constexpr bool ckd_quantize(total& result, total t, S step, rounding mode) noexcept;
+
 // The exact product a * b or quotient a / b of two amounts, rounded once to
 // the hundredth by mode, with a total on either side and a total, a value
 // or a signed value on the other: mul(total, value), mul(value, total),
@@ -535,11 +570,19 @@ constexpr total from_bits(total_bits bits) noexcept {
 // gives 0.00.
 template <typename A, typename B, detail::if_total_pair<A, B> = 0>
 constexpr total mul(A a, B b, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(
+        total, ckd_mul, "mul",
+        detail::wraps_toward((detail::amount_of(a) < 0) != (detail::amount_of(b) < 0)), a, b, mode);
     return detail::from_bits(
         detail::mul_count(detail::amount_of(a), detail::amount_of(b), mode).bits);
 }
 template <typename A, typename B, detail::if_total_pair<A, B> = 0>
 constexpr total div(A a, B b, rounding mode) noexcept {
+    INTFLOAT_WRAP_CHECK(
+        total, ckd_div, "div",
+        detail::wrap_of_quotient(detail::amount_of(b),
+                                 (detail::amount_of(a) < 0) != (detail::amount_of(b) < 0)),
+        a, b, mode);
     if (detail::amount_of(b) == 0) {
         return total{};
     }
@@ -554,6 +597,11 @@ constexpr total div(A a, B b, rounding mode) noexcept {
 // wraps modulo 2^64.
 template <typename S, detail::if_amount<S> = 0>
 constexpr total quantize(total t, S step, rounding mode) noexcept {
+    // A step below zero gives 0.00 as one of zero does, and is reported so.
+    INTFLOAT_WRAP_CHECK(total, ckd_quantize, "quantize",
+                        detail::amount_of(step) <= 0 ? detail::wrap_direction::zero_divisor
+                                                     : detail::wraps_toward(t < total{}),
+                        t, step, mode);
     const long long s = detail::amount_of(step);
     if (s <= 0) {
         return total{};
@@ -584,24 +632,27 @@ total share(total, C, I) = delete;
 // rounding, is outside LLONG_MIN .. LLONG_MAX hundredths, or when a divisor,
 // b or step of zero (or a step below zero) gave 0.00.
 constexpr bool ckd_neg(total& result, total t) noexcept {
-    result = -t;
+    result = INTFLOAT_WRAP_UNCHECKED(-t, detail::negated(t));
     return t.hundredths() == LLONG_MIN;
 }
 constexpr bool ckd_abs(total& result, total t) noexcept {
-    result = abs(t);
+    result = INTFLOAT_WRAP_UNCHECKED(abs(t), t.hundredths() < 0 ? detail::negated(t) : t);
     return t.hundredths() == LLONG_MIN;
 }
-template <typename N, detail::if_total_factor<N> = 0>
+template <typename N, detail::if_total_factor<N>>
 constexpr bool ckd_mul(total& result, total t, N n) noexcept {
-    result = t * n;
+    result = INTFLOAT_WRAP_UNCHECKED(
+        t * n, detail::from_bits(static_cast<detail::total_bits>(t.hundredths()) *
+                                 detail::integer_bits(n)));
     const bool negative = (t.hundredths() < 0) != detail::is_below_zero(n);
     const detail::wide_bits product = detail::wide_multiply(
         intfloat_detail::magnitude(t.hundredths()), detail::magnitude_of_integer(n));
     return product.high != 0 || product.low > detail::magnitude_limit(negative);
 }
-template <typename N, detail::if_total_factor<N> = 0>
+template <typename N, detail::if_total_factor<N>>
 constexpr bool ckd_div(total& result, total t, N n) noexcept {
-    result = t / n;
+    result = INTFLOAT_WRAP_UNCHECKED(
+        t / n, detail::from_bits(detail::truncated_quotient(t.hundredths(), n)));
     if (n == 0) {
         return true;
     }
@@ -613,21 +664,31 @@ template <typename F, detail::if_no_count<F> = 0>
 bool ckd_mul(total&, total, F) = delete;
 template <typename F, detail::if_no_count<F> = 0>
 bool ckd_div(total&, total, F) = delete;
-template <typename A, typename B, detail::if_total_pair<A, B> = 0>
+template <typename A, typename B, detail::if_total_pair<A, B>>
 constexpr bool ckd_mul(total& result, A a, B b, rounding mode) noexcept {
     const auto product = detail::mul_count(detail::amount_of(a), detail::amount_of(b), mode);
     result = detail::from_bits(product.bits);
     return !product.exact;
 }
-template <typename A, typename B, detail::if_total_pair<A, B> = 0>
+template <typename A, typename B, detail::if_total_pair<A, B>>
 constexpr bool ckd_div(total& result, A a, B b, rounding mode) noexcept {
-    result = div(a, b, mode);
+    result = INTFLOAT_WRAP_UNCHECKED(
+        div(a, b, mode),
+        detail::amount_of(b) == 0
+            ? total{}
+            : detail::from_bits(
+                  detail::div_count(detail::amount_of(a), detail::amount_of(b), mode).bits));
     return detail::amount_of(b) == 0 ||
            !detail::div_count(detail::amount_of(a), detail::amount_of(b), mode).exact;
 }
-template <typename S, detail::if_amount<S> = 0>
+template <typename S, detail::if_amount<S>>
 constexpr bool ckd_quantize(total& result, total t, S step, rounding mode) noexcept {
-    result = quantize(t, step, mode);
+    result = INTFLOAT_WRAP_UNCHECKED(
+        quantize(t, step, mode),
+        detail::amount_of(step) <= 0
+            ? total{}
+            : detail::from_bits(
+                  detail::quantize_count(t.hundredths(), detail::amount_of(step), mode).bits));
     const long long s = detail::amount_of(step);
     return s <= 0 || !detail::quantize_count(t.hundredths(), s, mode).exact;
 }

@@ -21,6 +21,8 @@
 //    intfloat::detail::operation_wraps.
 //  - A zero divisor, denominator or step, which gives 0.00, is reported as
 //    well ("... divides by zero, giving 0.00"): the checked twins say so too.
+//    A total's quantize by a step below zero, which gives 0.00 as well, is
+//    reported by the same line.
 //  - The free functions intfloat_* are never checked: they wrap, as the
 //    format says, in every build. So are the ckd_* functions, which report
 //    a wrap by their return.

@@ -28,6 +28,13 @@ constexpr value wrap = to_unsigned(-1.50_sif);
 constexpr total wrap = total::from_hundredths(LLONG_MAX) + 0.01_if;
 constexpr total wrap = scale(total::from_hundredths(LLONG_MAX), 2, 1, rounding::down);
 constexpr long long wrap = quotient(total::from_hundredths(LLONG_MIN), total{} - 0.01_if);
+constexpr total wrap = -std::numeric_limits<total>::min();
+constexpr total wrap = abs(std::numeric_limits<total>::min());
+constexpr total wrap = total::from_hundredths(LLONG_MAX) * 2;
+constexpr total wrap = total::from_hundredths(LLONG_MAX) / 0;
+constexpr total wrap = mul(total::from_hundredths(LLONG_MAX), 2.00_if, rounding::half_up);
+constexpr total wrap = div(1.00_if, total{}, rounding::up);
+constexpr total wrap = quantize(total::from_hundredths(LLONG_MAX), 1.00_if, rounding::up);
 CASES
 
 compile() {

@@ -62,6 +62,20 @@ total total_percent(total a, value r, rounding m) { return percent(a, r, m); }
 total total_percent_signed(total a, signed_value r, rounding m) { return percent(a, r, m); }
 long long total_quotient(total a, total b) { return quotient(a, b); }
 total total_remainder(total a, total b) { return remainder(a, b); }
+total total_neg(total a) { return -a; }
+total total_abs(total a) { return abs(a); }
+total total_mul_int(total a, long long n) { return a * n; }
+total int_mul_total(int n, total a) { return n * a; }
+total total_div_int(total a, long long n) { return a / n; }
+total total_mul(total a, total b, rounding m) { return mul(a, b, m); }
+total total_mul_value(total a, value b, rounding m) { return mul(a, b, m); }
+total signed_mul_total(signed_value a, total b, rounding m) { return mul(a, b, m); }
+total total_div(total a, total b, rounding m) { return div(a, b, m); }
+total total_div_signed(total a, signed_value b, rounding m) { return div(a, b, m); }
+total value_div_total(value a, total b, rounding m) { return div(a, b, m); }
+total total_quantize(total a, total s, rounding m) { return quantize(a, s, m); }
+total total_quantize_value(total a, value s, rounding m) { return quantize(a, s, m); }
+total total_quantize_signed(total a, signed_value s, rounding m) { return quantize(a, s, m); }
 
 // The checked forms, which must stay as they were with the checks on or off.
 int checked_forms(signed_value& s, total& t, value& v, int& q, long long& lq) {
@@ -83,6 +97,13 @@ int checked_forms(signed_value& s, total& t, value& v, int& q, long long& lq) {
                             ckd_scale(t, t, 3, 7, rounding::up),
                             ckd_quotient(lq, t, t),
                             ckd_remainder(t, t, t),
+                            ckd_neg(t, t),
+                            ckd_abs(t, t),
+                            ckd_mul(t, t, 3LL),
+                            ckd_div(t, t, 3LL),
+                            ckd_mul(t, t, v, rounding::half_up),
+                            ckd_div(t, s, t, rounding::half_even),
+                            ckd_quantize(t, t, s, rounding::half_up),
                             ckd_scale(v, v, rate{}, rounding::down),
                             ckd_scale(s, s, rate{}, rounding::down),
                             ckd_scale(t, t, rate{}, rounding::down)};

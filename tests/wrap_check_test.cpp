@@ -237,6 +237,79 @@ constexpr Wrap wraps[] = {
     {"total remainder", [] { return to_string(remainder(total_min, total{})); },
      "intfloat: total remainder(-92233720368547758.08, 0.00) divides by zero, giving 0.00", "0.00",
      [] { return to_string(remainder(total_min, total{} - cent)); }},
+    {"total unary -", [] { return to_string(-total_min); },
+     "intfloat: total -(-92233720368547758.08) wraps above 92233720368547758.07",
+     "-92233720368547758.08", [] { return to_string(-(total_min + cent)); }},
+    {"total abs", [] { return to_string(abs(total_min)); },
+     "intfloat: total abs(-92233720368547758.08) wraps above 92233720368547758.07",
+     "-92233720368547758.08", [] { return to_string(abs(total_min + cent)); }},
+    {"total * int", [] { return to_string(total_max * 2); },
+     "intfloat: total 92233720368547758.07 * 2 wraps above 92233720368547758.07", "-0.02",
+     [] { return to_string(total_max * 1); }},
+    {"int * total", [] { return to_string(-2LL * total_max); },
+     "intfloat: total 92233720368547758.07 * (-2) wraps below -92233720368547758.08", "0.02",
+     [] { return to_string(-1LL * total_max); }},
+    {"total *= unsigned",
+     [] {
+         total t = total_min + cent;
+         t *= 2U;
+         return to_string(t);
+     },
+     "intfloat: total -92233720368547758.07 * 2 wraps below -92233720368547758.08", "0.02",
+     [] {
+         total t = cent;
+         t *= 2U;
+         return to_string(t);
+     }},
+    {"total / 0", [] { return to_string(total_max / 0); },
+     "intfloat: total 92233720368547758.07 / 0 divides by zero, giving 0.00", "0.00",
+     [] { return to_string(total_max / 1); }},
+    {"total /= -1",
+     [] {
+         total t = total_min;
+         t /= -1;
+         return to_string(t);
+     },
+     "intfloat: total -92233720368547758.08 / (-1) wraps above 92233720368547758.07",
+     "-92233720368547758.08",
+     [] {
+         total t = total_min + cent;
+         t /= -1;
+         return to_string(t);
+     }},
+    {"total mul value", [] { return to_string(mul(total_max, 2.00_if, rounding::half_up)); },
+     "intfloat: total mul(92233720368547758.07, 2.00, half_up) wraps above 92233720368547758.07",
+     "-0.02", [] { return to_string(mul(total_max, 1.00_if, rounding::half_up)); }},
+    {"signed_value mul total",
+     [] { return to_string(mul(-2.00_sif, total_max, rounding::half_up)); },
+     "intfloat: total mul(-2.00, 92233720368547758.07, half_up) wraps below "
+     "-92233720368547758.08",
+     "0.02", [] { return to_string(mul(-1.00_sif, total_max, rounding::half_up)); }},
+    {"total mul total",
+     [] { return to_string(mul(total_min, total::from_hundredths(-100), rounding::down)); },
+     "intfloat: total mul(-92233720368547758.08, -1.00, down) wraps above 92233720368547758.07",
+     "-92233720368547758.08",
+     [] { return to_string(mul(total_min, total::from_hundredths(100), rounding::down)); }},
+    {"total div signed_value", [] { return to_string(div(total_max, 0.50_sif, rounding::down)); },
+     "intfloat: total div(92233720368547758.07, 0.50, down) wraps above 92233720368547758.07",
+     "-0.02", [] { return to_string(div(total_max, 1.00_sif, rounding::down)); }},
+    {"total div by 0", [] { return to_string(div(total_max, 0.00_if, rounding::up)); },
+     "intfloat: total div(92233720368547758.07, 0.00, up) divides by zero, giving 0.00", "0.00",
+     [] { return to_string(div(total_max, 1.00_if, rounding::up)); }},
+    {"value div total", [] { return to_string(div(1.00_if, total{}, rounding::up)); },
+     "intfloat: total div(1.00, 0.00, up) divides by zero, giving 0.00", "0.00",
+     [] { return to_string(div(1.00_if, cent, rounding::up)); }},
+    {"total quantize", [] { return to_string(quantize(total_max, 1.00_if, rounding::up)); },
+     "intfloat: total quantize(92233720368547758.07, 1.00, up) wraps above 92233720368547758.07",
+     "-92233720368547757.16",
+     [] { return to_string(quantize(total_max, 1.00_if, rounding::down)); }},
+    {"total quantize by 0", [] { return to_string(quantize(total_max, total{}, rounding::up)); },
+     "intfloat: total quantize(92233720368547758.07, 0.00, up) divides by zero, giving 0.00",
+     "0.00", [] { return to_string(quantize(total_max, cent, rounding::up)); }},
+    {"total quantize by a step below zero",
+     [] { return to_string(quantize(total_max, -0.05_sif, rounding::up)); },
+     "intfloat: total quantize(92233720368547758.07, -0.05, up) divides by zero, giving 0.00",
+     "0.00", [] { return to_string(quantize(total_max, 0.05_sif, rounding::down)); }},
 };
 
 // The line as a POSIX regular expression that matches what stderr starts
