@@ -4,37 +4,8 @@ exactly with fractions.Fraction. Run it from this folder and commit both:
 python3 rate_rows.py > rate_rows.h && clang-format -i rate_rows.h"""
 
 from fractions import Fraction
-import math
 
-MODES = ["down", "up", "half_up", "half_down", "half_even", "floor", "ceiling"]
-
-
-def round_by(x, mode):
-    """x rounded to a whole number as the mode says, ties judged exactly."""
-    lower = math.floor(x)
-    upper = math.ceil(x)
-    if lower == upper:
-        return lower
-    toward_zero = lower if x > 0 else upper
-    away = upper if x > 0 else lower
-    if mode == "down":
-        return toward_zero
-    if mode == "up":
-        return away
-    if mode == "floor":
-        return lower
-    if mode == "ceiling":
-        return upper
-    distance = x - lower
-    if distance < Fraction(1, 2):
-        return lower
-    if distance > Fraction(1, 2):
-        return upper
-    if mode == "half_up":
-        return away
-    if mode == "half_down":
-        return toward_zero
-    return lower if lower % 2 == 0 else upper
+from exact_rounding import MODES, round_by
 
 
 RATES = ["0", "1", "0.5", "0.375", "1.799", "1.0842", "19", "0.0825", "0.005",

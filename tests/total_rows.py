@@ -6,39 +6,11 @@ computed exactly with fractions.Fraction. Run it from this folder and commit
 both: python3 total_rows.py > total_rows.h && clang-format -i total_rows.h"""
 
 from fractions import Fraction
-import math
 
-MODES = ["down", "up", "half_up", "half_down", "half_even", "floor", "ceiling"]
+from exact_rounding import MODES, round_by
+
 MIN = -(1 << 63)
 MAX = (1 << 63) - 1
-
-
-def round_by(x, mode):
-    """x rounded to a whole number as the mode says, ties judged exactly."""
-    lower = math.floor(x)
-    upper = math.ceil(x)
-    if lower == upper:
-        return lower
-    toward_zero = lower if x > 0 else upper
-    away = upper if x > 0 else lower
-    if mode == "down":
-        return toward_zero
-    if mode == "up":
-        return away
-    if mode == "floor":
-        return lower
-    if mode == "ceiling":
-        return upper
-    distance = x - lower
-    if distance < Fraction(1, 2):
-        return lower
-    if distance > Fraction(1, 2):
-        return upper
-    if mode == "half_up":
-        return away
-    if mode == "half_down":
-        return toward_zero
-    return lower if lower % 2 == 0 else upper
 
 
 def wrap(x):
