@@ -28,7 +28,7 @@
 // beside the same work on int64_t cents written by hand, rows total/NAME/
 // intfloat and total/NAME/cents_by_hand, on the same data in the same run.
 //
-// The column functions (intfloat_columns.h) are timed over columns of 64 Mi
+// The column functions (intfloat/columns.h) are timed over columns of 64 Mi
 // elements, past every cache, and of 4096, inside it, beside int64_t cents
 // by hand; the text of columns beside loops of the scalar calls, and the
 // conversions beside memcpy of the bytes they write. --columns_elements=N
@@ -57,11 +57,11 @@
 #include <vector>
 
 #include "intfloat.h"
-#include "intfloat_columns.h"
-#include "intfloat_rate.h"
-#include "intfloat_signed.h"
-#include "intfloat_total.h"
-#include "intfloat_value.h"
+#include "intfloat/columns.h"
+#include "intfloat/rate.h"
+#include "intfloat/signed.h"
+#include "intfloat/total.h"
+#include "intfloat/value.h"
 
 namespace {
 

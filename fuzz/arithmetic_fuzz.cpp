@@ -14,7 +14,7 @@
 //
 // An input longer than those 18 bytes is then read, from byte 2 on, as a
 // column of words (up to 100 of them), and each column function of
-// intfloat_columns.h, on one path the CPU runs, must give what a loop of
+// intfloat/columns.h, on one path the CPU runs, must give what a loop of
 // the scalar operation gives, with n and d for the factors (and the rate)
 // and b for the step. Shorter inputs, most of them, skip the columns and
 // keep the fuzzer's pace on the operations.
@@ -30,11 +30,11 @@
 #include <vector>
 
 #include "intfloat.h"
-#include "intfloat_columns.h"
-#include "intfloat_rate.h"
-#include "intfloat_signed.h"
-#include "intfloat_total.h"
-#include "intfloat_value.h"
+#include "intfloat/columns.h"
+#include "intfloat/rate.h"
+#include "intfloat/signed.h"
+#include "intfloat/total.h"
+#include "intfloat/value.h"
 #include "model.h"
 #include "wide_reference.h"
 

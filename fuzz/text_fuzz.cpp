@@ -39,11 +39,11 @@
 #include <vector>
 
 #include "intfloat.h"
-#include "intfloat_rate.h"
-#include "intfloat_signed.h"
-#include "intfloat_text_style.h"
-#include "intfloat_total.h"
-#include "intfloat_value.h"
+#include "intfloat/rate.h"
+#include "intfloat/signed.h"
+#include "intfloat/text.h"
+#include "intfloat/total.h"
+#include "intfloat/value.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "intfloat_allocate.h"
+#include "intfloat/allocate.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "allocation_rows.h"
-#include "intfloat_allocate.h"
-#include "intfloat_signed.h"
-#include "intfloat_total.h"
-#include "intfloat_value.h"
+#include "intfloat/allocate.h"
+#include "intfloat/signed.h"
+#include "intfloat/total.h"
+#include "intfloat/value.h"
 
 namespace {
 

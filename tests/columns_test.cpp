@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "intfloat.h"
-#include "intfloat_columns.h"
-#include "intfloat_rate.h"
-#include "intfloat_signed.h"
-#include "intfloat_total.h"
-#include "intfloat_value.h"
+#include "intfloat/columns.h"
+#include "intfloat/rate.h"
+#include "intfloat/signed.h"
+#include "intfloat/total.h"
+#include "intfloat/value.h"
 #include "rounding.h"
 
 namespace {

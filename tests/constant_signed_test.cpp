@@ -6,8 +6,8 @@
 
 #include <climits>
 
-#include "intfloat_signed.h"
-#include "intfloat_total.h"
+#include "intfloat/signed.h"
+#include "intfloat/total.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "intfloat_signed.h"
-#include "intfloat_total.h"
-#include "intfloat_value.h"
+#include "intfloat/signed.h"
+#include "intfloat/total.h"
+#include "intfloat/value.h"
 
 namespace {
 

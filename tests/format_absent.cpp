@@ -3,7 +3,7 @@
 // with INTFLOAT_TEST_ABSENT defined: the header still compiles, and declares
 // no formatter.
 
-#include "intfloat_format.h"
+#include "intfloat/format.h"
 
 #if defined(INTFLOAT_TEST_ABSENT) && (defined(INTFLOAT_HAS_FMT) || defined(INTFLOAT_HAS_STD_FORMAT))
 #error "a formatting library was taken for usable"

@@ -9,7 +9,7 @@
 #define INTFLOAT_TEST_FORMAT 0
 #endif
 
-#include "intfloat_format.h"
+#include "intfloat/format.h"
 
 namespace {
 

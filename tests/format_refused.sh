@@ -1,7 +1,7 @@
 #!/bin/sh
 # Compiles format_refused.cpp with the compiler and options given, once with
 # each of its format strings: the first must build, every other must fail in
-# the formatters' own parser (the diagnostic names intfloat_format.h), with
+# the formatters' own parser (the diagnostic names intfloat/format.h), with
 # the name of what is wrong that the string's comment gives
 # (intfloat_format_has_no_precision). The compilations run at once, each
 # writing its diagnostics and its exit status to files of its own, and are
@@ -37,7 +37,7 @@ while read -r name; do
     if [ "$(cat "$out/$n.status")" -eq 0 ]; then
         echo "format_refused.sh: format string $n compiled" >&2
         status=1
-    elif ! grep -q 'intfloat_format\.h' "$out/$n.txt"; then
+    elif ! grep -q 'intfloat/format\.h' "$out/$n.txt"; then
         cat "$out/$n.txt"
         echo "format_refused.sh: format string $n failed outside the formatters" >&2
         status=1

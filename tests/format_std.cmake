@@ -67,14 +67,19 @@ endif()
 
 # One object for each source, so that the build compiles them side by side and
 # again only when a source or a header it includes changes.
-get_target_property(intfloat_library_sources intfloat SOURCES)
+# The library's objects go to library/, where the documentation's examples
+# that need std::format find them.
 set(intfloat_std_format_dir ${CMAKE_CURRENT_BINARY_DIR}/std-format)
-file(MAKE_DIRECTORY ${intfloat_std_format_dir})
+file(MAKE_DIRECTORY ${intfloat_std_format_dir}/library)
 set(intfloat_std_format_objects)
 foreach(source IN LISTS intfloat_library_sources ITEMS ${CMAKE_CURRENT_SOURCE_DIR}/format_std_test.cpp)
     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
     cmake_path(GET source STEM name)
-    set(object ${intfloat_std_format_dir}/${name}.o)
+    if(source IN_LIST intfloat_library_sources)
+        set(object ${intfloat_std_format_dir}/library/${name}.o)
+    else()
+        set(object ${intfloat_std_format_dir}/${name}.o)
+    endif()
     add_custom_command(OUTPUT ${object}
         COMMAND ${INTFLOAT_CLANGXX_16} ${intfloat_std_format_options} -MD -MF ${object}.d
             -c ${source} -o ${object}

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "format_cases.h"
-#include "intfloat_format.h"
+#include "intfloat/format.h"
 #include "punctuation.h"
 
 namespace {

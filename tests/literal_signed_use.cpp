@@ -3,7 +3,7 @@
 // signed literal INTFLOAT_TEST_LITERAL, a unary minus included. With a
 // literal that is an amount this must compile, warning-free; with one that
 // is not, it must not.
-#include <intfloat_signed.h>
+#include <intfloat/signed.h>
 
 #ifndef INTFLOAT_TEST_LITERAL
 #define INTFLOAT_TEST_LITERAL (-12.50_sif)

@@ -3,7 +3,7 @@
 // total literal INTFLOAT_TEST_LITERAL, a unary minus included. With a
 // literal that is a total this must compile, warning-free; with one that is
 // not, it must not.
-#include <intfloat_total.h>
+#include <intfloat/total.h>
 
 #ifndef INTFLOAT_TEST_LITERAL
 #define INTFLOAT_TEST_LITERAL (-12.50_total)

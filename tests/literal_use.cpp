@@ -3,7 +3,7 @@
 // literal INTFLOAT_TEST_LITERAL. With a literal that is a value this must
 // compile, warning-free; with one that is not, it must not. Both are the
 // same file and the same command, so a failure is the literal's alone.
-#include <intfloat_value.h>
+#include <intfloat/value.h>
 
 #ifndef INTFLOAT_TEST_LITERAL
 #define INTFLOAT_TEST_LITERAL 19.99_if

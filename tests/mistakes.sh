@@ -74,11 +74,11 @@ source=$work/mistakes.cpp
 preamble_lines=10
 {
     cat <<'PREAMBLE'
-#include <intfloat_allocate.h>
-#include <intfloat_rate.h>
-#include <intfloat_signed.h>
-#include <intfloat_total.h>
-#include <intfloat_value.h>
+#include <intfloat/allocate.h>
+#include <intfloat/rate.h>
+#include <intfloat/signed.h>
+#include <intfloat/total.h>
+#include <intfloat/value.h>
 using intfloat::rounding;
 using intfloat::signed_value;
 using intfloat::total;

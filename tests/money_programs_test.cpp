@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "intfloat_signed.h"
-#include "intfloat_total.h"
-#include "intfloat_value.h"
+#include "intfloat/signed.h"
+#include "intfloat/total.h"
+#include "intfloat/value.h"
 
 namespace {
 

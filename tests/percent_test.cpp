@@ -15,9 +15,9 @@
 
 #include "fields.h"
 #include "intfloat.h"
-#include "intfloat_signed.h"
-#include "intfloat_total.h"
-#include "intfloat_value.h"
+#include "intfloat/signed.h"
+#include "intfloat/total.h"
+#include "intfloat/value.h"
 #include "rounding.h"
 
 namespace {

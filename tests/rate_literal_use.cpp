@@ -3,7 +3,7 @@
 // rate literal INTFLOAT_TEST_RATE. With a literal that is a rate this must
 // compile, warning-free; with one that is not, it must not. Both are the
 // same file and the same command, so a failure is the literal's alone.
-#include <intfloat_rate.h>
+#include <intfloat/rate.h>
 
 #ifndef INTFLOAT_TEST_RATE
 #define INTFLOAT_TEST_RATE 0.375_rate

@@ -4,7 +4,7 @@
 // percent for the tax; this one takes it by scale, and its output is
 // compared with receipt.expected by the test that runs it.
 
-#include <intfloat_value.h>
+#include <intfloat/value.h>
 
 #include <iomanip>
 #include <iostream>

@@ -14,8 +14,8 @@
 
 #include "boundaries.h"
 #include "fields.h"
-#include "intfloat_signed.h"
-#include "intfloat_value.h"
+#include "intfloat/signed.h"
+#include "intfloat/value.h"
 #include "mismatches.h"
 #include "model.h"
 #include "rounding.h"

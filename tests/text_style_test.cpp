@@ -16,10 +16,10 @@
 #include <system_error>
 #include <vector>
 
-#include "intfloat_signed.h"
-#include "intfloat_text_style.h"
-#include "intfloat_total.h"
-#include "intfloat_value.h"
+#include "intfloat/signed.h"
+#include "intfloat/text.h"
+#include "intfloat/total.h"
+#include "intfloat/value.h"
 #include "punctuation.h"
 
 namespace {

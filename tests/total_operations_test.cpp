@@ -18,10 +18,10 @@
 #include <type_traits>
 
 #include "detection.h"
-#include "intfloat_rate.h"
-#include "intfloat_signed.h"
-#include "intfloat_total.h"
-#include "intfloat_value.h"
+#include "intfloat/rate.h"
+#include "intfloat/signed.h"
+#include "intfloat/total.h"
+#include "intfloat/value.h"
 #include "model.h"
 #include "rounding.h"
 #include "total_rows.h"

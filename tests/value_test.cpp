@@ -27,7 +27,7 @@
 #include "detection.h"
 #include "fields.h"
 #include "intfloat.h"
-#include "intfloat_value.h"
+#include "intfloat/value.h"
 #include "stream_buffers.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: BSL-1.0
-// The 128-bit products and quotients of intfloat_wide.h: the portable split
+// The 128-bit products and quotients of intfloat/detail/wide.h: the portable split
 // and the form the build uses, against unsigned __int128 written here, at
 // the carries of each 32-bit digit and on seeded random operands.
 
@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "intfloat_wide.h"
+#include "intfloat/detail/wide.h"
 
 #ifdef __SIZEOF_INT128__
 namespace {

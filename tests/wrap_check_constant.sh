@@ -42,10 +42,10 @@ compile() {
         cat <<'PREAMBLE'
 #include <climits>
 #include <limits>
-#include <intfloat_rate.h>
-#include <intfloat_signed.h>
-#include <intfloat_total.h>
-#include <intfloat_value.h>
+#include <intfloat/rate.h>
+#include <intfloat/signed.h>
+#include <intfloat/total.h>
+#include <intfloat/value.h>
 using namespace intfloat::literals;
 using intfloat::rounding;
 using intfloat::signed_value;

@@ -4,10 +4,10 @@
 // wrap_check_object.sh, which asks that the first two be the same bytes and
 // the third not.
 
-#include "intfloat_rate.h"
-#include "intfloat_signed.h"
-#include "intfloat_total.h"
-#include "intfloat_value.h"
+#include "intfloat/rate.h"
+#include "intfloat/signed.h"
+#include "intfloat/total.h"
+#include "intfloat/value.h"
 
 using intfloat::rate;
 using intfloat::rounding;

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "intfloat_rate.h"
-#include "intfloat_signed.h"
-#include "intfloat_total.h"
-#include "intfloat_value.h"
+#include "intfloat/rate.h"
+#include "intfloat/signed.h"
+#include "intfloat/total.h"
+#include "intfloat/value.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: BSL-1.0
 /*
- * Every C form of intfloat_c.h, called over a table of edge rows (the
+ * Every C form of intfloat/c.h, called over a table of edge rows (the
  * product of each argument's edge values: the words at the ends of the
  * fields and of the signed range, zero and extreme divisors, counts and
  * rates, every rounding mode, buffers one short and exactly long enough)
@@ -9,7 +9,7 @@
  */
 #include "c_calls.h"
 
-#include <intfloat_c.h>
+#include <intfloat/c.h>
 #include <limits.h>
 #include <stddef.h>
 #include <string.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: BSL-1.0
 /*
- * One call of a C form of intfloat_c.h, as the C test program makes it and
+ * One call of a C form of intfloat/c.h, as the C test program makes it and
  * reports it: the C++ side (c_check.cpp) makes the same call of the C++
  * function and compares. Plain C, so that the C program and the C++ checker
  * share it without either seeing the other's declarations.

@@ -2,10 +2,10 @@
 #include "c_check.h"
 
 #include <intfloat.h>
-#include <intfloat_rate.h>
-#include <intfloat_signed.h>
-#include <intfloat_total.h>
-#include <intfloat_value.h>
+#include <intfloat/rate.h>
+#include <intfloat/signed.h>
+#include <intfloat/total.h>
+#include <intfloat/value.h>
 
 #include <charconv>
 #include <cstdint>

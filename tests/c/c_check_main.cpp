@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: BSL-1.0
 // Reads the calls that the C test program printed, one a line, makes each
 // again with the C++ function and fails on the first few that differ.
-// Fails as well when a C form that intfloat_c.h declares is not known here,
+// Fails as well when a C form that intfloat/c.h declares is not known here,
 // or when a known one was called fewer than MIN_CALLS times.
 //   usage: intfloat-c-check HEADER MIN_CALLS < CALLS
 #include <cstddef>

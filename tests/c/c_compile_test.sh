@@ -16,4 +16,4 @@ trap 'rm -rf "$work"' EXIT
 "$cc" -std="$standard" -pedantic -Wall -Wextra -Werror -I"$include" "$@" "$library" \
     -o "$work/c-test"
 "$work/c-test" "$rows" >"$work/calls"
-"$checker" "$include/intfloat_c.h" "$rows" <"$work/calls"
+"$checker" "$include/intfloat/c.h" "$rows" <"$work/calls"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: BSL-1.0
 /*
- * The C test program: every C form of intfloat_c.h over its edge rows and
+ * The C test program: every C form of intfloat/c.h over its edge rows and
  * 10000 seeded random rows (or the counts given: c-test [RANDOM_ROWS
  * [EDGE_STRIDE]]), each call printed as one line,
  *   NAME IN0 IN1 IN2 IN3 OUT0 OUT1 OUT2 TEXT

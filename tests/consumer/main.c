@@ -2,7 +2,7 @@
 /* A C user's program: the C interface, from the installed header, with the
  * static library or the shared one. Reads 100, computes 100 / 3 / 3 * 16 as
  * the demo does and writes it; status 0 when it is 177.76. */
-#include <intfloat_c.h>
+#include <intfloat/c.h>
 
 #include <stdio.h>
 #include <string.h>

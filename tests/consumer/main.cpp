@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: BSL-1.0
 // The headers come first, so each must compile with nothing before it.
 #include <intfloat.h>
-#include <intfloat_value.h>
+#include <intfloat/value.h>
 
 #include <cstdio>
 #include <cstring>

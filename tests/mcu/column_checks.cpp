@@ -4,7 +4,7 @@
 // operation, in every rounding mode, and the text of a column written and
 // read back.
 
-#include <intfloat_columns.h>
+#include <intfloat/columns.h>
 
 #include <climits>
 #include <cstddef>

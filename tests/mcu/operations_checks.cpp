@@ -4,7 +4,7 @@
 // words and integers, checked twins included.
 
 #include <intfloat.h>
-#include <intfloat_signed.h>
+#include <intfloat/signed.h>
 
 #include <climits>
 

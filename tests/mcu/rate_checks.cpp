@@ -3,7 +3,7 @@
 // a signed_value and a total of the same amount in every rounding mode, and
 // the checked forms at the ends of each range.
 
-#include <intfloat_rate.h>
+#include <intfloat/rate.h>
 
 #include <climits>
 

@@ -4,7 +4,7 @@
 // twin against the reference model over boundary words, and both text
 // conversions on a table of edge texts.
 
-#include <intfloat_signed.h>
+#include <intfloat/signed.h>
 
 #include <climits>
 

@@ -4,7 +4,7 @@
 // rounding mode, quotient and remainder, the conversions back to value and
 // signed_value, and both text conversions at both ends.
 
-#include <intfloat_total.h>
+#include <intfloat/total.h>
 
 #include <climits>
 #include <cstring>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: BSL-1.0
 // The rest of total's arithmetic on the board, where the compiler has no
-// __int128 and the portable split of intfloat_wide.h computes every 126-bit
+// __int128 and the portable split of intfloat/detail/wide.h computes every 126-bit
 // product: mul, div, scale, quantize and round in every
 // mode, from the rows the host tests use (total_rows.h), then * and / by
 // integers, negation, share and the literal.
 
-#include <intfloat_rate.h>
-#include <intfloat_total.h>
+#include <intfloat/rate.h>
+#include <intfloat/total.h>
 
 #include <array>
 #include <climits>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: BSL-1.0
-#include "intfloat_c.h"
+#include "intfloat/c.h"
 
-#include "intfloat_c_calls.h"
+#include "intfloat/detail/c_calls.h"
 
-// The C forms of intfloat_c.h. This file sees that header and not the C++
+// The C forms of intfloat/c.h. This file sees that header and not the C++
 // ones, whose functions of the same names have C++ linkage: each C form
 // calls the C++ function through intfloat_c_calls, which converts the types
 // alone.

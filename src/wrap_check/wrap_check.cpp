@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: BSL-1.0
-#include "intfloat_wrap_check.h"
+#include "intfloat/wrap_check.h"
 
 #include <atomic>
 #include <charconv>
@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "intfloat_rate.h"
-#include "intfloat_signed.h"
-#include "intfloat_total.h"
-#include "intfloat_value.h"
+#include "intfloat/rate.h"
+#include "intfloat/signed.h"
+#include "intfloat/total.h"
+#include "intfloat/value.h"
 
 // The handler of the wrap checks and the message it is given. Only a program
 // compiled with INTFLOAT_WRAP_CHECKS set to 1 links this file: the message is

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: BSL-1.0
-#include "intfloat_text_style.h"
+#include "intfloat/text.h"
 
 #include <array>
 #include <cstddef>
@@ -9,8 +9,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "intfloat_grouping.h"
-#include "intfloat_number_text.h"
+#include "intfloat/detail/grouping.h"
+#include "intfloat/detail/number_text.h"
 
 #if INTFLOAT_POSIX_LOCALES
 #include <langinfo.h>

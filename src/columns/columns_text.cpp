@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: BSL-1.0
 #include <system_error>
 
-#include "intfloat_columns.h"
+#include "intfloat/columns.h"
 
 // The text of columns: each amount by the type's own to_chars and
 // from_chars, with the separator between, in a file of its own so that a

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: BSL-1.0
-#include "intfloat_signed.h"
+#include "intfloat/signed.h"
 
 // The rare paths of intfloat::signed_value's to_chars, in a file of their own
 // so that a program that writes text without streams (a microcontroller's)

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <utility>
 
-#include "intfloat_grouping.h"
-#include "intfloat_number_text.h"
+#include "intfloat/detail/grouping.h"
+#include "intfloat/detail/number_text.h"
 
 namespace intfloat::detail {
 

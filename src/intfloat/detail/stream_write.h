@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "intfloat_grouping.h"
+#include "intfloat/detail/grouping.h"
 
 namespace intfloat::detail {
 

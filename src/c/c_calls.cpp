@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: BSL-1.0
-#include "intfloat_c_calls.h"
+#include "intfloat/detail/c_calls.h"
 
 #include <charconv>
 #include <cstdint>
 #include <system_error>
 
 #include "intfloat.h"
-#include "intfloat_rate.h"
-#include "intfloat_signed.h"
-#include "intfloat_total.h"
-#include "intfloat_value.h"
+#include "intfloat/rate.h"
+#include "intfloat/signed.h"
+#include "intfloat/total.h"
+#include "intfloat/value.h"
 
 // The C++ side of the C forms: each function calls the C++ function it
 // stands for and converts only the types, never a result.
@@ -21,7 +21,7 @@ using intfloat::signed_value;
 using intfloat::total;
 
 // The C forms' error codes: INTFLOAT_OK, INTFLOAT_INVALID and
-// INTFLOAT_OUT_OF_RANGE of intfloat_c.h.
+// INTFLOAT_OUT_OF_RANGE of intfloat/c.h.
 constexpr int error_of(std::errc ec) noexcept {
     if (ec == std::errc{}) {
         return 0;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: BSL-1.0
-#include "intfloat_columns.h"
+#include "intfloat/columns.h"
 
 #include <atomic>
 
-#include "intfloat_columns_kernels.h"
+#include "intfloat/detail/columns_kernels.h"
 
 // The column functions and the choice of their path. Each function runs the
 // loop of the path chosen: the scalar loop, the blocks as built for the

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: BSL-1.0
-#include "intfloat_signed.h"
+#include "intfloat/signed.h"
 
 #include <array>
 #include <cstddef>
@@ -8,8 +8,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "intfloat_stream_text.h"
-#include "intfloat_stream_write.h"
+#include "intfloat/detail/stream_text.h"
+#include "intfloat/detail/stream_write.h"
 
 // The stream operators of intfloat::signed_value: everything else is in the
 // header and in intfloat_signed_text.cpp.
