@@ -84,4 +84,15 @@ if(TARGET intfloat_c)
         COMPONENT c-shared)
 endif()
 
+# Everything the rules above install, built by one target: the README's
+# install command builds it first, since a build of the demonstration alone
+# leaves the libraries unbuilt.
+add_custom_target(intfloat-installable)
+add_dependencies(intfloat-installable intfloat ${intfloat_part_targets} intfloat_c_static)
+foreach(optional IN ITEMS intfloat_c intfloat-demo)
+    if(TARGET ${optional})
+        add_dependencies(intfloat-installable ${optional})
+    endif()
+endforeach()
+
 include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)

@@ -35,10 +35,10 @@
 #include <span>
 #endif
 
+#include "intfloat/detail/wide.h"
 #include "intfloat/signed.h"
 #include "intfloat/total.h"
 #include "intfloat/value.h"
-#include "intfloat/detail/wide.h"
 
 namespace intfloat {
 

@@ -39,9 +39,9 @@
 #include <type_traits>
 
 #include "intfloat.h"
+#include "intfloat/detail/wide.h"
 #include "intfloat/signed.h"
 #include "intfloat/value.h"
-#include "intfloat/detail/wide.h"
 #include "intfloat/wrap_check.h"
 
 namespace intfloat {
