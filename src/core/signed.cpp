@@ -12,7 +12,7 @@
 #include "intfloat/detail/stream_write.h"
 
 // The stream operators of intfloat::signed_value: everything else is in the
-// header and in intfloat_signed_text.cpp.
+// header and in core/signed_text.cpp.
 
 namespace intfloat {
 

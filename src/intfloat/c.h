@@ -9,8 +9,8 @@
  *
  * Every function here returns exactly what the C++ function of the same
  * meaning returns, in every bit: each is defined in the library
- * (intfloat_c.cpp) as a call of it. That file sees this header alone; it
- * calls the C++ functions through intfloat_c_calls.cpp, a file of the
+ * (c/c.cpp) as a call of it. That file sees this header alone; it
+ * calls the C++ functions through c/c_calls.cpp, a file of the
  * library that sees the C++ headers alone, so that no file declares one name
  * twice. A C program links with libintfloat.a (or the shared library
  * libintfloat_c) through the C compiler driver alone: nothing here needs the

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: BSL-1.0
 // The calls that the C forms of intfloat/c.h make: one C++ function here for
-// each, defined in intfloat_c_calls.cpp by a call of the C++ function it
-// stands for. Not installed: intfloat_c.cpp, which defines the C forms and
+// each, defined in c/c_calls.cpp by a call of the C++ function it
+// stands for. Not installed: c/c.cpp, which defines the C forms and
 // sees only intfloat/c.h, reaches the C++ headers through it alone.
 //
 // Each takes what its C form takes, with a reference for a pointer to the
@@ -10,7 +10,7 @@
 // A text function returns nullptr where its C form returns NULL.
 //
 // A new C form is a declaration in intfloat/c.h, its definition in
-// intfloat_c.cpp, a declaration here and its call in intfloat_c_calls.cpp,
+// c/c.cpp, a declaration here and its call in c/c_calls.cpp,
 // and a row in each of tests/c/c_calls.c and tests/c/c_check.cpp: the test
 // c.calls fails while intfloat/c.h declares a form that it does not check.
 #ifndef INTFLOAT_C_CALLS_H

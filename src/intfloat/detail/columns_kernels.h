@@ -3,7 +3,7 @@
 // operations (the scalar path, and the fallback of the blocks), and blocks
 // of formulas written so that the compiler vectorises them (plain 32-bit
 // and 64-bit lanes, no branch, no division by a number not known when
-// compiling). Not installed: included by intfloat_columns.cpp alone, which
+// compiling). Not installed: included by columns/columns.cpp alone, which
 // builds the blocks once for the build's instruction set and once for AVX2.
 //
 // Each block formula holds for the words and arguments of the common case,
