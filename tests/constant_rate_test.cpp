@@ -213,8 +213,8 @@ void expect_tie_threshold_rows(std::index_sequence<rows...>) {
 }
 
 // half_even's tie test at the counts where the low word of the product is
-// the threshold itself, a remainder of one past the half: no tie, rounded
-// up (0.03 by 1 / 4 is 0.01).
+// the threshold itself: count * numerator leaves a remainder of
+// denominator / 2 + 1, no tie, and rounds up (0.03 by 1 / 4 is 0.01).
 TEST(ConstantRateScale, HalfEvenAtTheTieTestsThreshold) {
     expect_tie_threshold_rows(std::make_index_sequence<std::size(test::tie_threshold_rows)>());
 }
