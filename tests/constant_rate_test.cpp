@@ -20,6 +20,7 @@
 #include "fields.h"
 #include "intfloat.h"
 #include "round_trip.h"
+#include "rounding.h"
 
 namespace {
 
@@ -173,8 +174,8 @@ void expect_scaled(const test::ScaledCount& c) {
     EXPECT_EQ((constant_scaled<numerator, denominator, rounding>(
                   static_cast<std::uint32_t>(word_of_count(c.count)))),
               intfloat_from_hundredths(c.rounded))
-        << numerator << " / " << denominator << " mode " << static_cast<int>(rounding)
-        << " of count " << c.count;
+        << numerator << " / " << denominator << " " << test::mode_name(rounding) << " of count "
+        << c.count;
 }
 
 template <std::size_t row>
