@@ -494,6 +494,7 @@ void check_long_sums(Differences& d, const std::vector<int>& words) {
     for (const std::size_t n : {std::size_t{255}, std::size_t{256}, std::size_t{257},
                                 std::size_t{300}, std::size_t{1000}, std::size_t{4096}}) {
         std::vector<std::vector<T>> columns_of_words;
+        columns_of_words.reserve(words.size() + 1);
         for (const int w : words) {
             columns_of_words.emplace_back(n, T::from_word(w));
         }
