@@ -372,7 +372,8 @@ void check_from_hundredths(Differences& d, const long long* in, std::size_t n) {
                                         : in[i] < -838860800 || in[i] >= 838860800;
     }
     std::vector<T> out(n + 1, T::from_word(guard));
-    const std::string where = "from_hundredths n=" + std::to_string(n);
+    const std::string where =
+        "from_hundredths n=" + std::to_string(n) + (n == 1 ? " of " + std::to_string(in[0]) : "");
     d.note(columns::from_hundredths(in, n, out.data()) != any,
            [&] { return std::string(where + ": returned another bool"); });
     d.note(out[n].word() != guard, [&] { return std::string(where + ": wrote past the end"); });
@@ -418,6 +419,11 @@ void check_edges(Differences& d) {
         for (std::size_t n = 0; n + offset <= counts.size(); ++n) {
             check_from_hundredths<T>(d, counts.data() + offset, n);
         }
+    }
+    // Each count alone, so that no other count of its block is rare and its
+    // flag is the block's.
+    for (const long long& count : counts) {
+        check_from_hundredths<T>(d, &count, 1);
     }
 }
 
@@ -477,6 +483,87 @@ TEST_P(OnEachPath, SeededRandomWords) {
     }
     check_from_hundredths<value>(d, counts.data(), counts.size());
     check_from_hundredths<signed_value>(d, counts.data(), counts.size());
+    EXPECT_EQ(d.count, 0) << d.first;
+}
+
+// Columns longer than a run of the sum's 32-bit lanes, of the largest
+// integer fields: the same word throughout and the words cycled, each summed
+// as a total adds them one by one.
+template <typename T>
+void check_long_sums(Differences& d, const std::vector<int>& words) {
+    for (const std::size_t n : {std::size_t{255}, std::size_t{256}, std::size_t{257},
+                                std::size_t{300}, std::size_t{1000}, std::size_t{4096}}) {
+        std::vector<std::vector<T>> columns_of_words;
+        columns_of_words.reserve(words.size() + 1);
+        for (const int w : words) {
+            columns_of_words.emplace_back(n, T::from_word(w));
+        }
+        columns_of_words.push_back(Cycled<T>(words, n).a);
+        for (const std::vector<T>& column : columns_of_words) {
+            total expected;
+            for (const T x : column) {
+                expected += x;
+            }
+            const total got = columns::sum(column.data(), n);
+            d.note(got != expected, [&] {
+                return "sum n=" + std::to_string(n) + " from " + hex(column[0].word()) +
+                       ": expected " + std::to_string(expected.hundredths()) + ", got " +
+                       std::to_string(got.hundredths());
+            });
+        }
+    }
+}
+
+TEST_P(OnEachPath, SumsLongColumnsOfTheLargestWords) {
+    Differences d;
+    check_long_sums<value>(d, {word(16777215, 99), word(16777215, 98), word(16777214, 99),
+                               word(16777215, 0), word(16777215, 255), word(16777215, 100)});
+    check_long_sums<signed_value>(
+        d, {word(8388607, 99), INT_MIN, word(8388608, 1), word(16777215, 99), word(8388607, 255),
+            word(8388607, 100), INT_MAX});
+    EXPECT_EQ(d.count, 0) << d.first;
+}
+
+// Ratios whose numerator is above what the vector formulas take, on large
+// amounts whose results are in range: the largest such amount for each and
+// amounts below it, each sign of a signed one. 184 / 189 of 16777190.00
+// multiplies the integer field past 2^31, where the formulas' division by a
+// reciprocal would give a quotient one too high.
+TEST_P(OnEachPath, ScalesByNumeratorsAbove127) {
+    constexpr Ratio large_numerators[] = {
+        {1000, 999},  {128, 129},     {129, 1000},     {255, 256}, {256, 257}, {999, 1000},
+        {1001, 1000}, {65535, 65536}, {12345, 100000}, {200, 3},   {184, 189}};
+    Differences d;
+    for (const Ratio q : large_numerators) {
+        for (const rounding mode : modes_and_one_outside) {
+            const auto check = [&](auto type, long long largest) {
+                using T = decltype(type);
+                std::vector<T> in;
+                for (const long long below :
+                     {0LL, 1LL, 99LL, 2599LL, 12345LL, 1000000LL, largest / 3}) {
+                    in.push_back(T::from_hundredths(largest - below));
+                    if constexpr (std::is_same_v<T, signed_value>) {
+                        in.push_back(T::from_hundredths(below - largest));
+                    }
+                }
+                if constexpr (std::is_same_v<T, value>) {
+                    in.push_back(T::from_hundredths(1000000000));  // 10000000.00
+                }
+                check_unary(
+                    d, "scale", in.data(), in.size(),
+                    [&](const T* x, std::size_t count, T* out) {
+                        return columns::scale(x, count, out, q.numerator, q.denominator, mode);
+                    },
+                    [&](T& r, T x) { return ckd_scale(r, x, q.numerator, q.denominator, mode); });
+            };
+            // The largest count whose result, rounded up, is still in range.
+            const auto largest = [&](long long top) {
+                return std::min(top, (top - 1) * q.denominator / q.numerator);
+            };
+            check(value{}, largest(1677721599));
+            check(signed_value{}, largest(838860799));
+        }
+    }
     EXPECT_EQ(d.count, 0) << d.first;
 }
 

@@ -9,13 +9,18 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "constant_scale_rows.h"
 #include "fields.h"
 #include "intfloat.h"
 #include "round_trip.h"
+#include "rounding.h"
 
 namespace {
 
@@ -151,6 +156,68 @@ TEST(ConstantRateScale, EdgeRatesAndModesAsThePlainRounding) {
         EXPECT_EQ((constant_scaled<5, 2, mode::half_up>(word)),
                   (plain_scaled<5, 2, mode::half_up>(count)));
     }
+}
+
+// The word of a count of hundredths up to 1677721755: past 16777215.99 the
+// largest integer field with a stored fraction above 99. Read through a
+// volatile, so that the count is not a constant at the call and only the
+// ratio and the mode are.
+int word_of_count(unsigned count) {
+    volatile unsigned hidden = count;
+    const unsigned c = hidden;
+    return c < 1677721600U ? intfloat_from_hundredths(c)
+                           : make_value(16777215, static_cast<int>(c - 1677721500U));
+}
+
+template <int numerator, int denominator, mode rounding>
+void expect_scaled(const test::ScaledCount& c) {
+    EXPECT_EQ((constant_scaled<numerator, denominator, rounding>(
+                  static_cast<std::uint32_t>(word_of_count(c.count)))),
+              intfloat_from_hundredths(c.rounded))
+        << numerator << " / " << denominator << " " << test::mode_name(rounding) << " of count "
+        << c.count;
+}
+
+template <std::size_t row>
+void expect_reach_row() {
+    constexpr test::ReachRow r = test::reach_rows[row];
+    expect_scaled<r.numerator, r.denominator, r.mode>(r.inside);
+    expect_scaled<r.numerator, r.denominator, r.mode>(r.past);
+}
+
+template <std::size_t... rows>
+void expect_reach_rows(std::index_sequence<rows...>) {
+    (expect_reach_row<rows>(), ...);
+}
+
+// The 64-bit form at the last count it serves and the first past it, which
+// the 128-bit form takes: for ratios whose reach ends where the sum of the
+// product and the addend would pass 2^64 (999 / 1000 at 1343520.80), where
+// the reciprocal's error would reach the quotient, and at the largest counts
+// where it covers every word.
+TEST(ConstantRateScale, EachSideOfTheNarrowFormsReach) {
+    expect_reach_rows(std::make_index_sequence<std::size(test::reach_rows)>());
+}
+
+template <std::size_t row>
+void expect_tie_threshold_row() {
+    constexpr test::TieThresholdRow r = test::tie_threshold_rows[row];
+    for (int i = 0; i < r.counts; ++i) {
+        expect_scaled<r.numerator, r.denominator, mode::half_even>(
+            r.at[static_cast<std::size_t>(i)]);
+    }
+}
+
+template <std::size_t... rows>
+void expect_tie_threshold_rows(std::index_sequence<rows...>) {
+    (expect_tie_threshold_row<rows>(), ...);
+}
+
+// half_even's tie test at the counts where the low word of the product is
+// the threshold itself: count * numerator leaves a remainder of
+// denominator / 2 + 1, no tie, and rounds up (0.03 by 1 / 4 is 0.01).
+TEST(ConstantRateScale, HalfEvenAtTheTieTestsThreshold) {
+    expect_tie_threshold_rows(std::make_index_sequence<std::size(test::tie_threshold_rows)>());
 }
 
 // mul(a, b, half_even) divides h(a) * h(b) + 50 once by 10^4 and reads the

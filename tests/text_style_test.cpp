@@ -43,7 +43,20 @@ text_style punctuated(std::string_view point, std::string_view separator, std::s
 }
 
 // The styles of the rows.
-enum class style_id { c, en, de, fr, ch, lakh, arabic, exported, euro, bare };
+enum class style_id {
+    c,
+    en,
+    de,
+    fr,
+    ch,
+    lakh,
+    arabic,
+    middle_dot_point,
+    middle_dot_groups,
+    exported,
+    euro,
+    bare
+};
 
 text_style style_of(style_id id) {
     switch (id) {
@@ -61,6 +74,11 @@ text_style style_of(style_id id) {
             return punctuated(".", ",", "\3\2");
         case style_id::arabic:
             return punctuated("٫", "٬", "\3");
+        // A point of two bytes beside a separator of one, and the reverse.
+        case style_id::middle_dot_point:
+            return punctuated("\u00B7", ",", "\3");
+        case style_id::middle_dot_groups:
+            return punctuated(",", "\u00B7", "\3");
         case style_id::exported: {
             // What a bank's or card issuer's export in English holds.
             text_style style = punctuated(".", ",", "\3");
@@ -145,6 +163,14 @@ TEST(Parse, ReadsTheShapesOfExportsAndUserInput) {
         {S, style_id::en, "-8,388,608.00", ok, 13, -838860800},
         {V, style_id::en, "16,777,215.99", ok, 13, 1677721599},
         {T, style_id::en, "-92,233,720,368,547,758.08", ok, 26, LLONG_MIN},
+        {T, style_id::middle_dot_point, "1,234\u00B756", ok, 9, 123456},
+        {T, style_id::middle_dot_point, "12,345\u00B767", ok, 10, 1234567},
+        {T, style_id::middle_dot_point, "1,234,567\u00B789", ok, 13, 123456789},
+        {V, style_id::middle_dot_point, "16,777,215\u00B799", ok, 14, 1677721599},
+        {S, style_id::middle_dot_point, "-8,388,608", ok, 10, -838860800},
+        {T, style_id::middle_dot_groups, "1\u00B7234,56", ok, 9, 123456},
+        {T, style_id::middle_dot_groups, "1\u00B7234\u00B7567,89", ok, 14, 123456789},
+        {S, style_id::middle_dot_groups, "-8\u00B7388\u00B7608,00", ok, 15, -838860800},
         // No separator at all is grouped text too.
         {T, style_id::en, "1234567.89", ok, 10, 123456789},
         // Accounting negatives, a trailing minus, a plus, currencies and
@@ -194,6 +220,15 @@ TEST(Parse, ReadsTheShapesOfExportsAndUserInput) {
         {T, style_id::en, "5,", invalid, 1, 0},
         {T, style_id::en, "1,,234", invalid, 1, 0},
         {T, style_id::en, "1,234.5,6", invalid, 7, 0},
+        {T, style_id::middle_dot_point, "12,34\u00B700", invalid, 2, 0},
+        {T, style_id::middle_dot_point, "1,2345\u00B700", invalid, 1, 0},
+        {T, style_id::middle_dot_point, "1234,567\u00B700", invalid, 1, 0},
+        {T, style_id::middle_dot_point, "1,234,56\u00B700", invalid, 1, 0},
+        {T, style_id::middle_dot_point, "1,234\u00B75,6", invalid, 8, 0},
+        {T, style_id::middle_dot_groups, "12\u00B734,00", invalid, 2, 0},
+        {T, style_id::middle_dot_groups, "1\u00B72345,00", invalid, 1, 0},
+        {T, style_id::middle_dot_groups, "1234\u00B7567,00", invalid, 1, 0},
+        {T, style_id::middle_dot_groups, "1\u00B7234\u00B756,00", invalid, 1, 0},
         {T, style_id::c, "\u22125.00", invalid, 0, 0},
         {T, style_id::c, "1,234.56", invalid, 1, 0},
         {T, style_id::c, " 7.00", invalid, 0, 0},
