@@ -57,6 +57,15 @@ enum class negative_form {
     parentheses,  // "(12.50)", "(€12.50)", "(12.50 €)"
 };
 
+// Where the minus of a negative amount is written when the currency stands
+// before the number. (With the currency after the number, the minus stands
+// before the number.)
+enum class minus_place {
+    before_currency,    // "-€ 1.000,00"
+    after_currency,     // "€ -1.000,00": after the currency and its space
+    in_place_of_space,  // "EUR-0.01" where a positive is "EUR 0.01"
+};
+
 // The punctuation, signs and currency texts of amounts as text.
 //
 // parse reads a whole field in this grammar, and nothing else:
@@ -67,21 +76,26 @@ enum class negative_form {
 //  - spaces: ASCII spaces, tabs and line ends, only when trim_spaces is set;
 //  - "(" and ")": both or neither, only when accounting_negative is set or
 //    negative is negative_form::parentheses; the amount is then negative
-//    and there is no sign inside;
-//  - sign: '-', or '+' when plus_sign is set; the trailing "-" only when
-//    trailing_minus is set; at most one sign in all;
+//    and there is no sign inside; spaces inside them only when trim_spaces
+//    is set, as in "( 12.30 )";
+//  - sign: '-' or minus_sign, or '+' when plus_sign is set; the trailing
+//    "-" (or minus_sign) only when trailing_minus is set; at most one sign
+//    in all;
 //  - currency: one of currencies_before before the number, or of
 //    currencies_after after it; `currency` counts as one of them where it
 //    is written. Where several match, the longest is taken;
 //  - space: one ' ', U+00A0 or U+202F, or currency_space where it is not
 //    empty;
 //  - number: one or more digits, and then the decimal point and one or
-//    more digits. With bare_point, "7." and ".50" are numbers too. Where
-//    the style groups (group_separator is not empty and differs from
-//    decimal_point, and grouping places a separator), a separator may stand
-//    between two whole digits; either there is none, or there is one at
-//    every boundary of the grouping and nowhere else, as std::num_get
-//    checks them.
+//    more digits. With bare_point, "7." and ".50" are numbers too. The
+//    digits are ASCII, or all the ten digits from zero_digit on: one kind
+//    in a field, the first digit of the other kind an error. Where the
+//    style groups (grouping places a separator, and group_separator or one
+//    of group_separators is not empty, differs from decimal_point and holds
+//    no digit), a separator may stand between two whole digits; either
+//    there is none, or there is one at every boundary of the grouping and
+//    nowhere else, as std::num_get checks them. The separators may be of
+//    different texts in one field ("1 234\u202F567,00").
 //
 // A style writes a field that it reads back as the same amount (to_chars and
 // to_string below) when its decimal point is not empty and none of its
@@ -94,6 +108,20 @@ struct text_style {
     // of whole digits, from the decimal point leftwards, the last repeating;
     // a size of 0, below 0 or CHAR_MAX ends the grouping. "\3", "\3\2".
     std::string grouping;
+    // The minus before a negative amount, UTF-8 of any length: "\u2212",
+    // "\u200E-" with its bidi mark. '-' is read as well, always; an empty
+    // one is written as '-'.
+    std::string minus_sign = "-";
+    // The first of the ten digits written (U'\u0660' Arabic-Indic,
+    // U'\u0966' Devanagari, ...), and read beside ASCII digits. It must
+    // start a run of ten decimal digits in Unicode 15: otherwise parse
+    // and to_chars give std::errc::invalid_argument and to_string throws
+    // std::invalid_argument.
+    char32_t zero_digit = U'0';
+    // A separator is written only in a whole part of at least the first
+    // group's size plus this many digits: with 2, "1000,00" but
+    // "10 000,00". Both forms are read.
+    int minimum_grouping_digits = 1;
 
     // Reading only.
     bool plus_sign = false;                      // "+20.00"
@@ -103,12 +131,17 @@ struct text_style {
     bool bare_point = false;                     // "7." and ".50"
     std::vector<std::string> currencies_before;  // "€1,234.56", "EUR 12.50"
     std::vector<std::string> currencies_after;   // "1.234,56 €"
+    // Separators read as well as group_separator: "\u00A0" and " " beside
+    // "\u202F".
+    std::vector<std::string> group_separators;
 
     // Writing, and read back as well.
     negative_form negative = negative_form::minus;
     std::string currency;         // written beside every amount; empty: none
     bool currency_after = false;  // after the number rather than before
     std::string currency_space;   // between the currency and the number
+    // Where the minus goes beside a currency written before the number.
+    minus_place minus_beside_currency = minus_place::before_currency;
 
     // The C locale's: a '.' point, no grouping, nothing else. The style
     // that parse and to_chars take when none is given.
