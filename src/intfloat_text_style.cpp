@@ -131,7 +131,10 @@ bool writes_groups(const text_style& style, const numbering& digits) noexcept {
 }
 
 // The field being read, from position p up to end, with the kind of digits
-// its first digit set.
+// its first digit set. Native: whether the style's digits are not ASCII's;
+// where they are, the field's digits are ASCII from the start, and the
+// compiler drops the rest.
+template <bool Native>
 struct cursor {
     enum class kind { unknown, ascii, native };
 
@@ -139,9 +142,12 @@ struct cursor {
     std::size_t p;
     std::size_t end;
     const numbering& digits;
-    kind digit_kind = digits.ascii() ? kind::ascii : kind::unknown;
+    kind digit_kind = Native ? kind::unknown : kind::ascii;
 
     bool at(std::size_t i, std::string_view expected) const noexcept {
+        if (expected.size() == 1) {
+            return i < end && text[i] == expected[0];  // most points and separators
+        }
         return !expected.empty() && i <= end && end - i >= expected.size() &&
                text.compare(i, expected.size(), expected) == 0;
     }
@@ -151,7 +157,7 @@ struct cursor {
 
     // The size of a digit of the field's kind at i, or 0.
     std::size_t digit_at(std::size_t i) const noexcept {
-        if (digit_kind == kind::ascii) {
+        if (!Native || digit_kind == kind::ascii) {
             return ascii_at(i) ? 1 : 0;
         }
         if (digits.native_at(text, i, end)) {
@@ -161,7 +167,7 @@ struct cursor {
     }
     // The size of the digit of the field's kind that ends at i, or 0.
     std::size_t digit_before(std::size_t i) const noexcept {
-        if (digit_kind == kind::ascii) {
+        if (!Native || digit_kind == kind::ascii) {
             return i != 0 && is_digit(text[i - 1]) ? 1 : 0;
         }
         return i >= digits.size() && digits.native_at(text, i - digits.size(), end) ? digits.size()
@@ -169,20 +175,21 @@ struct cursor {
     }
     // Whether a digit of the other kind than the field's is at i.
     bool foreign_digit_at(std::size_t i) const noexcept {
-        return (digit_kind == kind::ascii && digits.native_at(text, i, end)) ||
+        return Native && (digit_kind == kind::ascii && digits.native_at(text, i, end)) ||
                (digit_kind == kind::native && ascii_at(i));
     }
     // Steps over the digit of `size` bytes at p, which sets the field's kind.
     void take_digit(std::size_t size) noexcept {
-        if (digit_kind == kind::unknown) {
+        if (Native && digit_kind == kind::unknown) {
             digit_kind = size == 1 ? kind::ascii : kind::native;
         }
         p += size;
     }
     // The digit at i, '0' to '9', of the size digit_at gives.
     char digit_value(std::size_t i) const noexcept {
-        return digit_kind == kind::native ? static_cast<char>('0' + digits.value_at(text, i))
-                                          : text[i];
+        return Native && digit_kind == kind::native
+                   ? static_cast<char>('0' + digits.value_at(text, i))
+                   : text[i];
     }
 };
 
@@ -203,7 +210,8 @@ struct separators_read {
     bool any() const noexcept { return main || extra; }
 
     // The size of the longest separator at i, or 0.
-    std::size_t at(const cursor& field, std::size_t i) const noexcept {
+    template <bool Native>
+    std::size_t at(const cursor<Native>& field, std::size_t i) const noexcept {
         std::size_t longest =
             main && field.at(i, style.group_separator) ? style.group_separator.size() : 0;
         if (extra) {
@@ -219,7 +227,9 @@ struct separators_read {
 
     // The size of the longest separator that ends at i, no earlier than
     // first, with a digit just before it; 0 where there is none.
-    std::size_t before(const cursor& field, std::size_t first, std::size_t i) const noexcept {
+    template <bool Native>
+    std::size_t before(const cursor<Native>& field, std::size_t first,
+                       std::size_t i) const noexcept {
         std::size_t longest = 0;
         const auto consider = [&](std::string_view separator) {
             if (separator.size() > longest && i - first >= separator.size() &&
@@ -244,7 +254,9 @@ struct separators_read {
 
 // The size of the one space read between a currency and the number at i,
 // or 0 where there is none.
-std::size_t space_size(const cursor& field, std::size_t i, const text_style& style) noexcept {
+template <bool Native>
+std::size_t space_size(const cursor<Native>& field, std::size_t i,
+                       const text_style& style) noexcept {
     for (const std::string_view space :
          {std::string_view(style.currency_space), std::string_view(" "), std::string_view("\u00A0"),
           std::string_view("\u202F")}) {
@@ -257,7 +269,8 @@ std::size_t space_size(const cursor& field, std::size_t i, const text_style& sty
 
 // The size of a minus at the cursor: the style's, or '-'; 0 where there is
 // none.
-std::size_t minus_size(const cursor& field, const text_style& style) noexcept {
+template <bool Native>
+std::size_t minus_size(const cursor<Native>& field, const text_style& style) noexcept {
     if (style.minus_sign.size() > 1 ||
         (style.minus_sign.size() == 1 && style.minus_sign[0] != '-')) {
         if (field.at(style.minus_sign)) {
@@ -269,7 +282,9 @@ std::size_t minus_size(const cursor& field, const text_style& style) noexcept {
 
 // The size of the longest currency text at i, among `texts` and `written`
 // (the style's written currency where it goes on this side, or empty), or 0.
-std::size_t currency_size(const cursor& field, std::size_t i, const std::vector<std::string>& texts,
+template <bool Native>
+std::size_t currency_size(const cursor<Native>& field, std::size_t i,
+                          const std::vector<std::string>& texts,
                           std::string_view written) noexcept {
     std::size_t longest = field.at(i, written) ? written.size() : 0;
     for (const std::string& text : texts) {
@@ -285,7 +300,8 @@ std::size_t currency_size(const cursor& field, std::size_t i, const std::vector<
 // digit that a boundary without a separator lies just before; npos when
 // they are all in place. Walked from the point leftwards, so that each
 // boundary is the next one out and every character costs the same.
-std::size_t misplaced_separator(const cursor& field, const separators_read& separators,
+template <bool Native>
+std::size_t misplaced_separator(const cursor<Native>& field, const separators_read& separators,
                                 std::size_t first, std::size_t last) noexcept {
     detail::group_boundaries boundaries(separators.style.grouping);
     std::size_t boundary = boundaries.next();
@@ -333,8 +349,9 @@ struct field_reading {
 // Reads the number at the cursor; false, with the reading's error set, when
 // there is none, its separators are misplaced or its digits are of two
 // kinds.
-bool read_number(cursor& field, const text_style& style, const separators_read& separators_of,
-                 field_reading& reading) noexcept {
+template <bool Native>
+bool read_number(cursor<Native>& field, const text_style& style,
+                 const separators_read& separators_of, field_reading& reading) noexcept {
     const bool grouped = separators_of.any();
     const std::string_view point = style.decimal_point;
     const auto fail = [&reading](std::size_t position) {
@@ -398,8 +415,11 @@ bool read_number(cursor& field, const text_style& style, const separators_read& 
 }
 
 // The number of a field read without error, in the grammar of from_chars.
-detail::number_text number_of(const cursor& field, const separators_read& separators,
+template <bool Native>
+detail::number_text number_of(const cursor<Native>& read, const separators_read& separators,
                               const field_reading& reading) noexcept {
+    // A copy that the digits' stores into number cannot alias.
+    const cursor<Native> field = read;
     detail::number_text number;
     if (reading.negative) {
         number.minus();
@@ -412,7 +432,10 @@ detail::number_text number_of(const cursor& field, const separators_read& separa
             number.whole_digit(field.digit_value(i));
             i += digit;
         } else {
-            const std::size_t separator = separators.at(field, i);
+            // Without further separators, the one there is group_separator.
+            const std::size_t separator = separators.extra
+                                              ? separators.at(field, i)
+                                              : separators.style.group_separator.size();
             i += separator != 0 ? separator : 1;
         }
     }
@@ -429,8 +452,9 @@ detail::number_text number_of(const cursor& field, const separators_read& separa
 
 // Reads the field in the grammar of text_style; negatives says whether a
 // sign or parentheses may make the amount negative (not for a value).
-field_reading read_field(cursor& field, const text_style& style, const separators_read& separators,
-                         bool negatives) noexcept {
+template <bool Native>
+field_reading read_field(cursor<Native>& field, const text_style& style,
+                         const separators_read& separators, bool negatives) noexcept {
     field_reading reading;
     const std::string_view text = field.text;
     const auto skip_spaces = [&field, &style] {
@@ -521,14 +545,10 @@ field_reading read_field(cursor& field, const text_style& style, const separator
     return reading;
 }
 
-template <typename T>
-parse_result<T> parse_as(std::string_view text, const text_style& style, bool negatives) noexcept {
-    if (!is_zero_digit(style.zero_digit)) {
-        return {T{}, std::errc::invalid_argument, 0};
-    }
-    const numbering digits(style.zero_digit);
-    const separators_read separators(style, digits);
-    cursor field{text, 0, text.size(), digits};
+// Reads the field at the cursor as an amount of T.
+template <typename T, bool Native>
+parse_result<T> parse_at(cursor<Native> field, const text_style& style,
+                         const separators_read& separators, bool negatives) noexcept {
     const field_reading reading = read_field(field, style, separators, negatives);
     if (reading.ec != std::errc{}) {
         return {T{}, reading.ec, reading.position};
@@ -539,7 +559,21 @@ parse_result<T> parse_as(std::string_view text, const text_style& style, bool ne
     if (from_chars(plain.data(), plain.data() + plain.size(), amount).ec != std::errc{}) {
         return {T{}, std::errc::result_out_of_range, reading.number_end};
     }
-    return {amount, std::errc{}, text.size()};
+    return {amount, std::errc{}, field.text.size()};
+}
+
+template <typename T>
+parse_result<T> parse_as(std::string_view text, const text_style& style, bool negatives) noexcept {
+    if (!is_zero_digit(style.zero_digit)) {
+        return {T{}, std::errc::invalid_argument, 0};
+    }
+    const numbering digits(style.zero_digit);
+    const separators_read separators(style, digits);
+    if (digits.ascii()) {
+        return parse_at<T>(cursor<false>{text, 0, text.size(), digits}, style, separators,
+                           negatives);
+    }
+    return parse_at<T>(cursor<true>{text, 0, text.size(), digits}, style, separators, negatives);
 }
 
 // The grouping that the writing places among `whole` digits: none where
