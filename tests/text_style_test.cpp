@@ -756,12 +756,16 @@ TEST(ToStringWithStyle, PutsTheMinusBesideTheCurrencyWhereTheStyleSays) {
 
 // The punctuation of real locales, written out here so that no installed
 // locale is needed: the decimal point, the group separator and the grouping
-// of their LC_NUMERIC.
+// of their LC_NUMERIC, and where their number formats in CLDR have them, the
+// minus, the digits and the minimum grouping digits.
 struct locale_punctuation {
     const char* name;
     const char* point;
     const char* separator;
     const char* grouping;
+    const char* minus = "-";
+    char32_t zero = U'0';
+    int minimum_grouping = 1;
 };
 
 // clang-format off
@@ -796,22 +800,55 @@ constexpr locale_punctuation real_locales[] = {
     {"fa_IR", "٫", "٬", "\3"},
     {"ar_SA", "٫", "٬", "\3"},
     {"et_EE", ",", "\u00A0", "\3"},
+    // Other minus signs, other digits and minimum grouping, as CLDR has them.
+    {"fi", ",", "\u00A0", "\3", "\u2212"},
+    {"et", ",", "\u00A0", "\3", "\u2212"},
+    {"sv", ",", "\u00A0", "\3", "\u2212"},
+    {"nb", ",", "\u00A0", "\3", "\u2212"},
+    {"eu", ",", ".", "\3", "\u2212"},
+    {"ar", "\u066B", "\u066C", "\3", "\u061C-", U'\u0660'},
+    {"ar (latn)", ".", ",", "\3", "\u200E-"},
+    {"ar_DZ", ",", ".", "\3", "\u200E-"},
+    {"he", ".", ",", "\3", "\u200E-"},
+    {"fa", "\u066B", "\u066C", "\3", "\u200E\u2212", U'\u06F0'},
+    {"ur_IN", "\u066B", "\u066C", "\3", "\u200E-\u200E", U'\u06F0'},
+    {"ps_AF", "\u066B", "\u066C", "\3", "\u200E-\u200E", U'\u06F0'},
+    {"mr", ".", ",", "\3\2", "-", U'\u0966'},
+    {"ne", ".", ",", "\3\2", "-", U'\u0966'},
+    {"bn", ".", ",", "\3\2", "-", U'\u09E6'},
+    {"my", ".", ",", "\3", "-", U'\u1040'},
+    {"es", ",", ".", "\3", "-", U'0', 2},
+    {"pl", ",", "\u00A0", "\3", "-", U'0', 2},
+    {"pt_PT", ",", "\u00A0", "\3", "-", U'0', 2},
+    {"be", ",", "\u00A0", "\3", "-", U'0', 2},
+    {"ee", ".", ",", "\3", "-", U'0', 3},
 };
 // clang-format on
 
 // A style of the locale's punctuation with one of the ways of writing a
 // sign and a currency.
+constexpr int round_trip_forms = 6;
 text_style round_trip_style(const locale_punctuation& locale, int form) {
     text_style style = punctuated(locale.point, locale.separator, locale.grouping);
-    switch (form % 4) {
+    style.minus_sign = locale.minus;
+    style.zero_digit = locale.zero;
+    style.minimum_grouping_digits = locale.minimum_grouping;
+    switch (form % round_trip_forms) {
         case 0:
             break;
         case 1:
+            style.group_separators = {" ", std::string(nbsp), std::string(narrow_nbsp)};
             return writing(style, negative_form::parentheses, "€", false, "");
         case 2:
             return writing(style, negative_form::minus, "€", true, std::string(nbsp));
-        default:
+        case 3:
             return writing(style, negative_form::parentheses, "CHF", true, " ");
+        case 4:
+            style.minus_beside_currency = intfloat::minus_place::after_currency;
+            return writing(style, negative_form::minus, "kr", false, std::string(nbsp));
+        default:
+            style.minus_beside_currency = intfloat::minus_place::in_place_of_space;
+            return writing(style, negative_form::minus, "CHF", false, std::string(nbsp));
     }
     return style;
 }
@@ -833,7 +870,7 @@ TEST(TextStyle, WhatAStyleWritesReadsBackAsTheSameAmount) {
     // Short amounts too, whose whole numbers have every length.
     std::uniform_int_distribution<int> digits(1, 18);
     for (const locale_punctuation& locale : real_locales) {
-        for (int form = 0; form < 4; ++form) {
+        for (int form = 0; form < round_trip_forms; ++form) {
             const text_style style = round_trip_style(locale, form);
             for (const long long edge : {0LL, 1LL, 99LL, 100LL, 1677721599LL}) {
                 expect_round_trip(value::from_hundredths(edge), style, locale.name);
@@ -855,6 +892,70 @@ TEST(TextStyle, WhatAStyleWritesReadsBackAsTheSameAmount) {
                 expect_round_trip(total::from_hundredths(amount), style, locale.name);
             }
         }
+    }
+}
+
+// Amounts as ICU 72 writes them with CLDR's number formats (checked by
+// hand): each style writes exactly that text, and reads it back.
+TEST(TextStyle, WritesAsTheLocalesNumberFormatsDo) {
+    const auto style_named = [](std::string_view name) {
+        for (const locale_punctuation& locale : real_locales) {
+            if (locale.name == name) {
+                return round_trip_style(locale, 0);
+            }
+        }
+        ADD_FAILURE() << name;
+        return text_style::c();
+    };
+    const auto with_currency = [](text_style style, std::string currency,
+                                  intfloat::minus_place place) {
+        style.currency = std::move(currency);
+        style.currency_space = nbsp;
+        style.minus_beside_currency = place;
+        return style;
+    };
+    using intfloat::minus_place;
+    struct row {
+        text_style style;
+        long long hundredths;
+        const char* expected;
+    };
+    const row rows[] = {
+        {style_named("fi"), -123456750, "\u22121\u00A0234\u00A0567,50"},
+        {style_named("ar"), -123456750,
+         "\u061C-\u0661\u066C\u0662\u0663\u0664\u066C\u0665\u0666\u0667\u066B\u0665\u0660"},
+        {style_named("ar"), 1000000, "\u0661\u0660\u066C\u0660\u0660\u0660\u066B\u0660\u0660"},
+        {style_named("ar_DZ"), -100000, "\u200E-1.000,00"},
+        {style_named("he"), -100000, "\u200E-1,000.00"},
+        {style_named("fa"), -100000,
+         "\u200E\u2212\u06F1\u066C\u06F0\u06F0\u06F0\u066B\u06F0\u06F0"},
+        {style_named("ur_IN"), -100000,
+         "\u200E-\u200E\u06F1\u066C\u06F0\u06F0\u06F0\u066B\u06F0\u06F0"},
+        {style_named("mr"), -123456750,
+         "-\u0967\u0968,\u0969\u096A,\u096B\u096C\u096D.\u096B\u0966"},
+        {style_named("bn"), -100000, "-\u09E7,\u09E6\u09E6\u09E6.\u09E6\u09E6"},
+        {style_named("my"), 1000000, "\u1041\u1040,\u1040\u1040\u1040.\u1040\u1040"},
+        {style_named("es"), -100000, "-1000,00"},
+        {style_named("es"), 1000000, "10.000,00"},
+        {style_named("pl"), 1000000, "10\u00A0000,00"},
+        {style_named("ee"), 1000000, "10000.00"},
+        {style_named("ee"), 10000000, "100,000.00"},
+        {with_currency(style_named("nb"), "XXX", minus_place::after_currency), -100000,
+         "XXX\u00A0\u22121\u00A0000,00"},
+        {with_currency(punctuated(",", ".", "\3"), "XXX", minus_place::after_currency), -100000,
+         "XXX\u00A0-1.000,00"},
+        {with_currency(style_named("de_CH"), "CHF", minus_place::in_place_of_space), -100000,
+         "CHF-1’000.00"},
+        {with_currency(style_named("de_CH"), "CHF", minus_place::in_place_of_space), 100000,
+         "CHF\u00A01’000.00"},
+        {with_currency(punctuated(",", ".", "\3"), "Bs.S", minus_place::in_place_of_space), -100000,
+         "Bs.S-1.000,00"},
+    };
+    for (const row& r : rows) {
+        EXPECT_EQ(written(T, r.hundredths, r.style), r.expected);
+        const reading back = read(T, r.expected, r.style);
+        EXPECT_EQ(back.ec, ok) << r.expected;
+        EXPECT_EQ(back.hundredths, r.hundredths) << r.expected;
     }
 }
 
