@@ -558,6 +558,8 @@ TEST(Parse, RefusesTwoKindsOfDigitsAtTheFirstForeignOne) {
         {style_id::arabic, U'\u0660', "12\u066B\u0660\u0660", invalid, 4, 0},
         {style_id::arabic, U'\u0660', "\u0661\u0662\u066B\u06600", invalid, 8, 0},
         {style_id::arabic, U'\u0660', "1\u066C\u0662\u0663\u0664\u066B00", invalid, 3, 0},
+        {style_id::arabic, U'\u0660', "\u0661\u066C2\u0663\u0664\u066B00", invalid, 4, 0},
+        {style_id::arabic, U'\u0660', "\u0661\u066C\u0662\u06633\u0664\u066B00", invalid, 8, 0},
         // Separators checked among native digits: the misplaced one.
         {style_id::arabic, U'\u0660', "\u0661\u0662\u066C\u0663\u0664\u066B\u0660\u0660", invalid, 4, 0},
         // Other systems' digits are not this style's.
