@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <locale>
@@ -175,8 +176,8 @@ struct cursor {
     }
     // Whether a digit of the other kind than the field's is at i.
     bool foreign_digit_at(std::size_t i) const noexcept {
-        return Native && (digit_kind == kind::ascii && digits.native_at(text, i, end)) ||
-               (digit_kind == kind::native && ascii_at(i));
+        return Native && ((digit_kind == kind::ascii && digits.native_at(text, i, end)) ||
+                          (digit_kind == kind::native && ascii_at(i)));
     }
     // Steps over the digit of `size` bytes at p, which sets the field's kind.
     void take_digit(std::size_t size) noexcept {
@@ -673,6 +674,58 @@ std::string styled_string(T x, const text_style& style) {
 
 }  // namespace
 
+namespace {
+
+// The UTF-8 text's one code point, or U'0' where it is not one whole.
+char32_t code_point_of(std::string_view text) noexcept {
+    if (text.empty()) {
+        return U'0';
+    }
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t size = lead < 0x80       ? 1
+                             : lead >> 5 == 6  ? 2
+                             : lead >> 4 == 14 ? 3
+                             : lead >> 3 == 30 ? 4
+                                               : 0;
+    if (size == 0 || text.size() != size) {
+        return U'0';
+    }
+    std::uint32_t bits = size == 1 ? lead : lead & (0x7FU >> size);
+    for (std::size_t i = 1; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >> 6 != 2) {
+            return U'0';
+        }
+        bits = bits << 6 | (c & 0x3FU);
+    }
+    return static_cast<char32_t>(bits);
+}
+
+// Where a locale's money puts the minus beside a currency before the
+// number, from the POSIX n_sign_posn (1: before the currency and number, 3:
+// just before the currency, 4: just after it), n_sep_by_space (0: no space,
+// 1: a space between the currency with its sign and the number, 2: between
+// the currency and the sign) and whether a positive has a space.
+std::optional<minus_place> minus_place_of(int sign_position, int negative_space,
+                                          bool positive_space) noexcept {
+    switch (sign_position) {
+        case 1:
+        case 3:
+            return minus_place::before_currency;
+        case 4:
+            // "€ -1,00" with a space between currency and sign; "CHF-1.00",
+            // the minus beside the currency, where a space between it and
+            // the number is asked for or a positive has one.
+            return negative_space == 2 || (negative_space == 0 && !positive_space)
+                       ? minus_place::after_currency
+                       : minus_place::in_place_of_space;
+        default:
+            return std::nullopt;  // parentheses, or a sign after the number
+    }
+}
+
+}  // namespace
+
 text_style text_style::from(const std::locale& locale) {
     const detail::punctuation punct = detail::punctuation_of(locale);
     text_style style;
@@ -680,6 +733,42 @@ text_style text_style::from(const std::locale& locale) {
     if (detail::groups_digits(punct.grouping)) {
         style.group_separator.assign(1, punct.thousands_sep);
         style.grouping = punct.grouping;
+    }
+    // The money facet says where the minus stands beside a currency, and the
+    // negative sign, where it names a currency at all.
+    const auto& money = std::use_facet<std::moneypunct<char>>(locale);
+    if (!money.curr_symbol().empty()) {
+        using part = std::money_base::part;
+        const auto place_in = [](const std::money_base::pattern& pattern, part what) {
+            for (int i = 0; i < 4; ++i) {
+                if (pattern.field[i] == what) {
+                    return i;
+                }
+            }
+            return 4;
+        };
+        const std::money_base::pattern negative = money.neg_format();
+        const int sign = place_in(negative, part::sign);
+        const int symbol = place_in(negative, part::symbol);
+        const int number = place_in(negative, part::value);
+        if (symbol < number) {
+            const bool space_after_symbol = negative.field[symbol + 1] == part::space;
+            const std::money_base::pattern positive = money.pos_format();
+            const int positive_symbol = place_in(positive, part::symbol);
+            const bool positive_space =
+                positive_symbol < 3 && positive.field[positive_symbol + 1] == part::space;
+            if (sign < symbol) {
+                style.minus_beside_currency = minus_place::before_currency;
+            } else if (sign < number) {
+                style.minus_beside_currency = space_after_symbol || !positive_space
+                                                  ? minus_place::after_currency
+                                                  : minus_place::in_place_of_space;
+            }
+        }
+        const std::string minus = money.negative_sign();
+        if (!minus.empty()) {
+            style.minus_sign = minus;
+        }
     }
     return style;
 }
@@ -690,15 +779,16 @@ std::optional<text_style> text_style::from_name(const char* name) {
         return std::nullopt;
     }
     // The locale lives only while its texts are copied.
-    struct numeric_locale {
+    struct named_locale {
         locale_t handle;
-        ~numeric_locale() {
+        ~named_locale() {
             if (handle != locale_t{}) {
                 freelocale(handle);
             }
         }
     };
-    const numeric_locale locale{newlocale(LC_NUMERIC_MASK, name, locale_t{})};
+    const named_locale locale{
+        newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK | LC_MONETARY_MASK, name, locale_t{})};
     if (locale.handle == locale_t{}) {
         return std::nullopt;
     }
@@ -716,6 +806,32 @@ std::optional<text_style> text_style::from_name(const char* name) {
     if (detail::groups_digits(grouping)) {
         style.group_separator = nl_langinfo_l(THOUSEP, locale.handle);
         style.grouping = grouping;
+    }
+    const std::string_view codeset = nl_langinfo_l(CODESET, locale.handle);
+    const bool utf8 = codeset == "UTF-8" || codeset == "utf8";
+#if defined(__GLIBC__)
+    // glibc's LC_CTYPE names the digits that the locale writes, when they
+    // are not ASCII's.
+    if (utf8) {
+        const char32_t zero = code_point_of(nl_langinfo_l(_NL_CTYPE_OUTDIGIT0_MB, locale.handle));
+        if (is_zero_digit(zero)) {
+            style.zero_digit = zero;
+        }
+    }
+#endif
+    const std::string minus = nl_langinfo_l(NEGATIVE_SIGN, locale.handle);
+    if (utf8 && !minus.empty()) {
+        style.minus_sign = minus;
+    }
+    const auto item = [&locale](nl_item which) {
+        const char value = *nl_langinfo_l(which, locale.handle);
+        return value == CHAR_MAX ? -1 : static_cast<int>(value);
+    };
+    if (item(N_CS_PRECEDES) == 1) {
+        if (const std::optional<minus_place> place = minus_place_of(
+                item(N_SIGN_POSN), item(N_SEP_BY_SPACE), item(P_SEP_BY_SPACE) != 0)) {
+            style.minus_beside_currency = *place;
+        }
     }
     return style;
 }

@@ -981,6 +981,83 @@ TEST(TextStyle, FromALocaleTakesItsNumpunct) {
     EXPECT_EQ(to_string(total::from_hundredths(-123456789), comma), "-1.234.567,89");
 }
 
+// A money facet of the test's own: a currency, a negative sign and the
+// patterns of a negative and a positive amount.
+class moneypunct : public std::moneypunct<char> {
+public:
+    moneypunct(std::string negative_sign, pattern negative, pattern positive)
+        : negative_sign_(std::move(negative_sign)), negative_(negative), positive_(positive) {}
+
+protected:
+    string_type do_curr_symbol() const override { return "EUR"; }
+    string_type do_negative_sign() const override { return negative_sign_; }
+    pattern do_neg_format() const override { return negative_; }
+    pattern do_pos_format() const override { return positive_; }
+
+private:
+    std::string negative_sign_;
+    pattern negative_;
+    pattern positive_;
+};
+
+TEST(TextStyle, FromALocaleTakesTheMinusAndItsPlaceFromTheMoneyFacet) {
+    using intfloat::minus_place;
+    using part = std::money_base::part;
+    using pattern = std::money_base::pattern;
+    const pattern symbol_space_value{{part::symbol, part::space, part::value, part::none}};
+    struct row {
+        const char* minus;
+        pattern negative;
+        pattern positive;
+        const char* expected_minus;
+        minus_place expected;
+    };
+    const row rows[] = {
+        {"-",
+         {{part::sign, part::symbol, part::space, part::value}},
+         symbol_space_value,
+         "-",
+         minus_place::before_currency},
+        {"-",
+         {{part::symbol, part::space, part::sign, part::value}},
+         symbol_space_value,
+         "-",
+         minus_place::after_currency},
+        {"-",
+         {{part::symbol, part::sign, part::value, part::none}},
+         symbol_space_value,
+         "-",
+         minus_place::in_place_of_space},
+        {"-",
+         {{part::symbol, part::sign, part::value, part::none}},
+         {{part::symbol, part::value, part::none, part::none}},
+         "-",
+         minus_place::after_currency},
+        {"\u2212",
+         {{part::value, part::space, part::symbol, part::sign}},
+         symbol_space_value,
+         "\u2212",
+         minus_place::before_currency},
+        {"",
+         {{part::sign, part::symbol, part::value, part::none}},
+         symbol_space_value,
+         "-",
+         minus_place::before_currency},
+    };
+    for (const row& r : rows) {
+        const std::locale locale(std::locale::classic(),
+                                 new moneypunct(r.minus, r.negative, r.positive));
+        const text_style style = text_style::from(locale);
+        EXPECT_EQ(style.minus_sign, r.expected_minus);
+        EXPECT_EQ(style.minus_beside_currency, r.expected);
+        EXPECT_EQ(style.zero_digit, U'0');
+    }
+    // The classic locale names no currency: its money facet changes nothing.
+    const text_style classic = text_style::from(std::locale::classic());
+    EXPECT_EQ(classic.minus_sign, "-");
+    EXPECT_EQ(classic.minus_beside_currency, minus_place::before_currency);
+}
+
 #if INTFLOAT_POSIX_LOCALES
 // Every POSIX system has the C and POSIX locales; fr_FR.UTF-8 and de_CH.UTF-8
 // are checked where they are installed.
@@ -1004,6 +1081,25 @@ TEST(TextStyle, FromANameTakesTheLocalesTextsWhole) {
     if (const auto ch = text_style::from_name("de_CH.UTF-8")) {
         EXPECT_EQ(ch->group_separator, "’");
         EXPECT_EQ(parse<value>("1’234.56", *ch).value, value::from_hundredths(123456));
+        // glibc: "CHF- 1’234.56", the minus beside the currency.
+        EXPECT_EQ(ch->minus_beside_currency, intfloat::minus_place::in_place_of_space);
+    }
+    if (const auto nl = text_style::from_name("nl_NL.UTF-8")) {
+        // glibc: "€ -1.234,56".
+        EXPECT_EQ(nl->minus_beside_currency, intfloat::minus_place::after_currency);
+        EXPECT_EQ(nl->minus_sign, "-");
+    }
+    if (const auto fa = text_style::from_name("fa_IR.UTF-8")) {
+        EXPECT_EQ(fa->zero_digit, U'\u06F0');
+        EXPECT_EQ(parse<total>(to_string(total::from_hundredths(-123456), *fa), *fa).value,
+                  total::from_hundredths(-123456));
+    }
+    for (const char* name : {"C", "POSIX"}) {
+        const std::optional<text_style> style = text_style::from_name(name);
+        ASSERT_TRUE(style.has_value()) << name;
+        EXPECT_EQ(style->zero_digit, U'0');
+        EXPECT_EQ(style->minus_sign, "-");
+        EXPECT_EQ(style->minus_beside_currency, intfloat::minus_place::before_currency);
     }
 }
 #endif
