@@ -99,7 +99,7 @@ enum class minus_place {
 //
 // A style writes a field that it reads back as the same amount (to_chars and
 // to_string below) when its decimal point is not empty and none of its
-// texts holds a digit, as every locale's are.
+// texts holds a digit or begins like another, as every locale's are.
 struct text_style {
     // Reading and writing.
     std::string decimal_point = ".";
@@ -150,13 +150,18 @@ struct text_style {
     // The decimal point, separator and grouping of the locale's
     // std::numpunct<char>, one byte each as that facet holds them (so as a
     // double is written with it), and no separator where the grouping places
-    // none. The classic locale gives c().
+    // none. Where its std::moneypunct<char> names a currency, the minus is
+    // that facet's negative_sign (unless empty) and minus_beside_currency
+    // follows its neg_format. The classic locale gives c().
     static text_style from(const std::locale& locale);
 
 #if INTFLOAT_POSIX_LOCALES
     // The decimal point, separator and grouping of the POSIX locale named
     // ("de_CH.UTF-8", "C"), as nl_langinfo_l gives them, whole: fr_FR.UTF-8's
-    // U+202F and de_CH.UTF-8's "’" stay what they are. No style when the
+    // U+202F and de_CH.UTF-8's "’" stay what they are. In a UTF-8 locale,
+    // the minus is LC_MONETARY's negative sign (unless empty) and, with
+    // glibc, zero_digit is LC_CTYPE's outdigit 0; minus_beside_currency
+    // follows n_sign_posn where the currency precedes. No style when the
     // platform has no such locale.
     static std::optional<text_style> from_name(const char* name);
 #endif
@@ -183,7 +188,8 @@ parse_result<total> parse_total(std::string_view text, const text_style& style) 
 // read in time proportional to its length.
 //  - success: {the amount, std::errc{}, text.size()}. "-0.00" reads as 0.00.
 //  - text outside the grammar: {T{}, std::errc::invalid_argument, offset of
-//    the first character that could not be used}: "" and "abc" at 0, "1e3"
+//    the first character that could not be used; 0 for a zero_digit that
+//    starts no run of ten digits}: "" and "abc" at 0, "1e3"
 //    at 1, "12,34.00" at 2 under groups of 3 (the misplaced separator),
 //    "1234,567.00" at 1 (where a separator is missing). A value takes no
 //    sign, parentheses or trailing minus at all.
@@ -206,18 +212,22 @@ parse_result<T> parse(std::string_view text, const text_style& style = text_styl
 }
 
 // Writes the amount with the style: the sign form of `negative` for an
-// amount below zero, the currency where the style names one, the decimal
-// point, and the separators where the style groups: "-1,234.56",
-// "(€1.234,56)", "1 234,56 €". Zero is never negative. On success returns
-// {one past the last character written, std::errc{}}; when the text does
-// not fit in [first, last) returns {last, std::errc::value_too_large} and
-// writes nothing. It allocates nothing.
+// amount below zero (minus_sign, where minus_beside_currency puts it), the
+// currency where the style names one, the style's digits, the decimal
+// point, and the separators where the style groups and the whole part is
+// long enough: "-1,234.56", "(€1.234,56)", "1 234,56 €", "€ -1.234,56".
+// Zero is never negative. On success returns {one past the last character
+// written, std::errc{}}; when the text does not fit in [first, last)
+// returns {last, std::errc::value_too_large} and writes nothing; when
+// zero_digit starts no run of ten digits, {first,
+// std::errc::invalid_argument}. It allocates nothing.
 std::to_chars_result to_chars(char* first, char* last, value v, const text_style& style) noexcept;
 std::to_chars_result to_chars(char* first, char* last, signed_value v,
                               const text_style& style) noexcept;
 std::to_chars_result to_chars(char* first, char* last, total t, const text_style& style) noexcept;
 
-// The text of to_chars with the style.
+// The text of to_chars with the style; std::invalid_argument where
+// zero_digit starts no run of ten digits.
 std::string to_string(value v, const text_style& style);
 std::string to_string(signed_value v, const text_style& style);
 std::string to_string(total t, const text_style& style);
