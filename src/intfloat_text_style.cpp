@@ -313,8 +313,10 @@ std::size_t misplaced_separator(const cursor<Native>& field, const separators_re
     for (std::size_t q = last; q > first;) {
         const std::size_t digit = field.digit_before(q);
         if (digit == 0) {
-            // read_number took a separator here, with a digit before it.
-            const std::size_t size = separators.before(field, first, q);
+            // read_number took a separator here, with a digit before it:
+            // group_separator where there are no further ones.
+            const std::size_t size = separators.extra ? separators.before(field, first, q)
+                                                      : separators.style.group_separator.size();
             q -= size != 0 ? size : 1;
             if (right != boundary) {
                 misplaced = q;
@@ -451,12 +453,14 @@ detail::number_text number_of(const cursor<Native>& read, const separators_read&
     return number;
 }
 
-// Reads the field in the grammar of text_style; negatives says whether a
-// sign or parentheses may make the amount negative (not for a value).
+// Reads the field in the grammar of text_style into reading, which starts
+// as a field_reading{}; negatives says whether a sign or parentheses may
+// make the amount negative (not for a value). (The reading is filled in
+// place: a copy of it, returned, cost a tenth of the time of a short
+// field.)
 template <bool Native>
-field_reading read_field(cursor<Native>& field, const text_style& style,
-                         const separators_read& separators, bool negatives) noexcept {
-    field_reading reading;
+void read_field(cursor<Native>& field, const text_style& style, const separators_read& separators,
+                bool negatives, field_reading& reading) noexcept {
     const std::string_view text = field.text;
     const auto skip_spaces = [&field, &style] {
         if (style.trim_spaces) {
@@ -474,7 +478,6 @@ field_reading read_field(cursor<Native>& field, const text_style& style,
     const auto fail = [&reading](std::size_t position) {
         reading.ec = std::errc::invalid_argument;
         reading.position = position;
-        return reading;
     };
     const bool parentheses =
         negatives && (style.accounting_negative || style.negative == negative_form::parentheses) &&
@@ -520,7 +523,7 @@ field_reading read_field(cursor<Native>& field, const text_style& style,
         leading_sign();
     }
     if (!read_number(field, style, separators, reading)) {
-        return reading;
+        return;
     }
     trailing_sign();
     const std::string_view written_after =
@@ -535,22 +538,24 @@ field_reading read_field(cursor<Native>& field, const text_style& style,
     if (parentheses) {
         skip_spaces();
         if (!field.at(')')) {
-            return fail(field.p);
+            fail(field.p);
+            return;
         }
         ++field.p;
     }
     if (field.p != field.end) {
-        return fail(field.p);
+        fail(field.p);
+        return;
     }
     reading.position = text.size();
-    return reading;
 }
 
 // Reads the field at the cursor as an amount of T.
 template <typename T, bool Native>
 parse_result<T> parse_at(cursor<Native> field, const text_style& style,
                          const separators_read& separators, bool negatives) noexcept {
-    const field_reading reading = read_field(field, style, separators, negatives);
+    field_reading reading;
+    read_field(field, style, separators, negatives, reading);
     if (reading.ec != std::errc{}) {
         return {T{}, reading.ec, reading.position};
     }
