@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <locale>
 #include <optional>
 #include <stdexcept>
@@ -670,8 +671,14 @@ std::string styled_string(T x, const text_style& style) {
     const std::to_chars_result written =
         write_styled(text.data(), text.data() + text.size(), x, style);
     if (written.ec != std::errc{}) {
+#ifdef __cpp_exceptions
         throw std::invalid_argument(
             "intfloat::to_string: the style's zero_digit starts no run of ten decimal digits");
+#else
+        // Built without exceptions, it ends the program, as the standard
+        // library does where it would throw.
+        std::abort();
+#endif
     }
     text.resize(static_cast<std::size_t>(written.ptr - text.data()));
     return text;
@@ -679,6 +686,7 @@ std::string styled_string(T x, const text_style& style) {
 
 }  // namespace
 
+#if INTFLOAT_POSIX_LOCALES && defined(__GLIBC__)
 namespace {
 
 // The UTF-8 text's one code point, or U'0' where it is not one whole.
@@ -730,6 +738,7 @@ std::optional<minus_place> minus_place_of(int sign_position, int negative_space,
 }
 
 }  // namespace
+#endif
 
 text_style text_style::from(const std::locale& locale) {
     const detail::punctuation punct = detail::punctuation_of(locale);
@@ -812,18 +821,19 @@ std::optional<text_style> text_style::from_name(const char* name) {
         style.group_separator = nl_langinfo_l(THOUSEP, locale.handle);
         style.grouping = grouping;
     }
+#if defined(__GLIBC__)
     const std::string_view codeset = nl_langinfo_l(CODESET, locale.handle);
     const bool utf8 = codeset == "UTF-8" || codeset == "utf8";
-#if defined(__GLIBC__)
     // glibc's LC_CTYPE names the digits that the locale writes, when they
-    // are not ASCII's.
+    // are not ASCII's, and its nl_langinfo_l the money's sign and its place
+    // (POSIX names no such items, and localeconv is not safe across
+    // threads).
     if (utf8) {
         const char32_t zero = code_point_of(nl_langinfo_l(_NL_CTYPE_OUTDIGIT0_MB, locale.handle));
         if (is_zero_digit(zero)) {
             style.zero_digit = zero;
         }
     }
-#endif
     const std::string minus = nl_langinfo_l(NEGATIVE_SIGN, locale.handle);
     if (utf8 && !minus.empty()) {
         style.minus_sign = minus;
@@ -838,6 +848,7 @@ std::optional<text_style> text_style::from_name(const char* name) {
             style.minus_beside_currency = *place;
         }
     }
+#endif
     return style;
 }
 #endif

@@ -227,7 +227,8 @@ std::to_chars_result to_chars(char* first, char* last, signed_value v,
 std::to_chars_result to_chars(char* first, char* last, total t, const text_style& style) noexcept;
 
 // The text of to_chars with the style; std::invalid_argument where
-// zero_digit starts no run of ten digits.
+// zero_digit starts no run of ten digits (built without exceptions, the
+// program ends there).
 std::string to_string(value v, const text_style& style);
 std::string to_string(signed_value v, const text_style& style);
 std::string to_string(total t, const text_style& style);
