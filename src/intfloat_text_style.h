@@ -70,8 +70,8 @@ enum class minus_place {
 //
 // parse reads a whole field in this grammar, and nothing else:
 //
-//   [spaces] [ "(" ] [sign] [currency [space]] [sign] number
-//                    [ "-" ] [[space] currency] [ "-" ] [ ")" ] [spaces]
+//   [spaces] [ "(" [spaces] ] [sign] [currency [space]] [sign] number
+//                    [ "-" ] [[space] currency] [ "-" ] [ [spaces] ")" ] [spaces]
 //
 //  - spaces: ASCII spaces, tabs and line ends, only when trim_spaces is set;
 //  - "(" and ")": both or neither, only when accounting_negative is set or
