@@ -114,6 +114,20 @@ private:
     std::size_t size_ = 1;
 };
 
+// What numbering takes of the table: ascending, and each run's last byte in
+// UTF-8 within one block of 64.
+constexpr bool runs_share_all_but_the_last_byte() noexcept {
+    for (std::size_t i = 0; i < detail::zero_digits.size(); ++i) {
+        const char32_t zero = detail::zero_digits[i];
+        if ((i != 0 && zero <= detail::zero_digits[i - 1]) ||
+            (zero >= 0x80 && (zero & 0x3F) + 9 > 0x3F)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(runs_share_all_but_the_last_byte());
+
 // Whether the code point starts a run of ten decimal digits.
 bool is_zero_digit(char32_t c) noexcept {
     return c == U'0' ||

@@ -20,6 +20,9 @@ def zeros():
     for c in found:
         if [unicodedata.digit(chr(c + d), -1) for d in range(10)] != list(range(10)):
             sys.exit(f"U+{c:04X} starts no run of ten digits")
+        # The library reads a run's digits by their last byte in UTF-8.
+        if c >= 0x80 and (c & 0x3F) + 9 > 0x3F:
+            sys.exit(f"the run from U+{c:04X} crosses a block of 64 code points")
     version = tuple(int(part) for part in unicodedata.unidata_version.split("."))
     if version >= (16, 0, 0):
         sys.exit("unicodedata is newer than 15.0: list only the runs of 15.0")
