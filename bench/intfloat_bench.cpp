@@ -60,6 +60,7 @@
 #include "intfloat/columns.h"
 #include "intfloat/rate.h"
 #include "intfloat/signed.h"
+#include "intfloat/text.h"
 #include "intfloat/total.h"
 #include "intfloat/value.h"
 
@@ -786,6 +787,28 @@ void register_signed() {
             from_chars(first, last, v);
             return v;
         });
+    });
+
+    // A whole field read with a style: the C locale's, and a German one of
+    // one-byte separators.
+    benchmark::RegisterBenchmark("parse/c", [](State& s) {
+        const intfloat::text_style c = intfloat::text_style::c();
+        std::string_view text = "12345.67";
+        for (auto _ : s) {
+            benchmark::DoNotOptimize(text);
+            benchmark::DoNotOptimize(intfloat::parse<intfloat::total>(text, c));
+        }
+    });
+    benchmark::RegisterBenchmark("parse/german", [](State& s) {
+        intfloat::text_style german;
+        german.decimal_point = ",";
+        german.group_separator = ".";
+        german.grouping = "\3";
+        std::string_view text = "12.345,67";
+        for (auto _ : s) {
+            benchmark::DoNotOptimize(text);
+            benchmark::DoNotOptimize(intfloat::parse<intfloat::total>(text, german));
+        }
     });
 
     benchmark::RegisterBenchmark("sum/total",

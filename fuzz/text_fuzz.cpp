@@ -579,7 +579,7 @@ void check_rate_writing(const std::uint8_t* data, std::size_t size) {
 // parse, against a reading of its grammar written here on its own: every
 // way of splitting the field into the affixes the style allows and a number
 // is tried, and the number is checked by cutting it at its separators. The
-// first two bytes pick a style from texts of real locales and exports; the
+// first three bytes pick a style from texts of real locales and exports; the
 // rest is the field.
 
 constexpr std::string_view points[] = {".", ",", "\u066B"};
@@ -588,9 +588,22 @@ constexpr std::string_view separators[] = {"",       ",",      ".",      " ",   
 constexpr std::string_view groupings[] = {"", "\3", "\3\2", "\4", "\1", "\2\3", "\3\177"};
 constexpr std::string_view currencies[] = {"\u20AC", "EUR", "$", "US$", "CHF", "\u00A3"};
 constexpr std::string_view currency_spaces[] = {"", " ", "\u00A0"};
+constexpr std::string_view minus_signs[] = {"-", "\u2212", "\u200E-", "\u200E-\u200E"};
+// Arabic-Indic, Devanagari and Adlam (four bytes in UTF-8), and one that
+// starts no run of ten digits.
+constexpr char32_t zero_digits[] = {U'0', U'\u0660', U'\u0966', U'\U0001E950', U'\u0661'};
 
-intfloat::text_style style_of(std::uint8_t a, std::uint8_t b) {
+intfloat::text_style style_of(std::uint8_t a, std::uint8_t b, std::uint8_t c) {
     intfloat::text_style style;
+    style.minus_sign = minus_signs[c % 4];
+    style.zero_digit = zero_digits[(c / 4) % 5];
+    style.minimum_grouping_digits = 1 + (c / 20) % 3;
+    if ((c & 64U) != 0) {
+        style.group_separators = {" ", "\u00A0", "\u202F"};
+    }
+    style.minus_beside_currency = (c & 128U) == 0 ? intfloat::minus_place::before_currency
+                                  : (a & 2U) == 0 ? intfloat::minus_place::after_currency
+                                                  : intfloat::minus_place::in_place_of_space;
     style.decimal_point = points[a % 3];
     style.group_separator = separators[(a / 3) % 9];
     style.grouping = groupings[(a / 27) % 7];
@@ -636,32 +649,122 @@ bool all_digits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
 }
 
-// Whether the whole part is digits, or groups of digits cut by the
-// separator at exactly the sizes of the grouping; the digits go to digits.
+// The UTF-8 of a code point.
+std::string utf8_of(char32_t c) {
+    const auto bits = static_cast<std::uint32_t>(c);
+    const auto byte = [](std::uint32_t b) { return static_cast<char>(b); };
+    if (bits < 0x80) {
+        return {byte(bits)};
+    }
+    if (bits < 0x800) {
+        return {byte(0xC0 | (bits >> 6)), byte(0x80 | (bits & 0x3F))};
+    }
+    if (bits < 0x10000) {
+        return {byte(0xE0 | (bits >> 12)), byte(0x80 | ((bits >> 6) & 0x3F)),
+                byte(0x80 | (bits & 0x3F))};
+    }
+    return {byte(0xF0 | (bits >> 18)), byte(0x80 | ((bits >> 12) & 0x3F)),
+            byte(0x80 | ((bits >> 6) & 0x3F)), byte(0x80 | (bits & 0x3F))};
+}
+
+// The value of the style's own digit (from zero_digit, not ASCII) that text
+// starts with, or -1.
+int native_digit(std::string_view text, const intfloat::text_style& style) {
+    if (style.zero_digit == U'0') {
+        return -1;
+    }
+    for (int d = 0; d < 10; ++d) {
+        const std::string digit = utf8_of(style.zero_digit + static_cast<char32_t>(d));
+        if (text.substr(0, digit.size()) == digit) {
+            return d;
+        }
+    }
+    return -1;
+}
+
+bool has_any_digit(std::string_view text, const intfloat::text_style& style) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (is_digit(text[i]) || native_digit(text.substr(i), style) >= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The number's text with the style's own digits made ASCII, or false where
+// it holds both kinds.
+bool ascii_number(std::string_view text, const intfloat::text_style& style, std::string& out) {
+    out.clear();
+    bool ascii = false;
+    bool native = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const int d = native_digit(text.substr(i), style);
+        if (d >= 0) {
+            native = true;
+            out += static_cast<char>('0' + d);
+            i += utf8_of(style.zero_digit).size();
+        } else {
+            ascii = ascii || is_digit(text[i]);
+            out += text[i++];
+        }
+    }
+    return !(ascii && native);
+}
+
+// The separators the style reads: group_separator and group_separators,
+// each where it is not empty, not the point and holds no digit.
+std::vector<std::string_view> separators_read(const intfloat::text_style& style) {
+    std::vector<std::string_view> read;
+    if (style.grouping.empty() || style.grouping[0] <= 0 || style.grouping[0] == CHAR_MAX) {
+        return read;
+    }
+    const auto usable = [&style](std::string_view separator) {
+        return !separator.empty() && separator != style.decimal_point &&
+               !has_any_digit(separator, style);
+    };
+    if (usable(style.group_separator)) {
+        read.push_back(style.group_separator);
+    }
+    for (const std::string& separator : style.group_separators) {
+        if (usable(separator)) {
+            read.push_back(separator);
+        }
+    }
+    return read;
+}
+
+// Whether the whole part is digits, or groups of digits cut by separators
+// at exactly the sizes of the grouping; the digits go to digits.
 bool whole_by_grammar(std::string_view whole, const intfloat::text_style& style,
                       std::string& digits) {
     digits.clear();
-    const std::string_view separator = style.group_separator;
-    const bool grouped = !separator.empty() && separator != style.decimal_point &&
-                         !style.grouping.empty() && style.grouping[0] > 0 &&
-                         style.grouping[0] != CHAR_MAX &&
-                         std::none_of(separator.begin(), separator.end(), is_digit);
+    const std::vector<std::string_view> read = separators_read(style);
     if (all_digits(whole)) {
         digits = whole;
         return true;
     }
-    if (!grouped) {
+    if (read.empty()) {
         return false;
     }
+    // Cut at the longest separator that starts at each place.
     std::vector<std::string_view> pieces;
-    for (std::size_t at = 0;;) {
-        const std::size_t next = whole.find(separator, at);
-        pieces.push_back(whole.substr(at, next == std::string_view::npos ? next : next - at));
-        if (next == std::string_view::npos) {
-            break;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < whole.size();) {
+        std::size_t longest = 0;
+        for (const std::string_view separator : read) {
+            if (separator.size() > longest && whole.substr(at, separator.size()) == separator) {
+                longest = separator.size();
+            }
         }
-        at = next + separator.size();
+        if (longest == 0) {
+            ++at;
+            continue;
+        }
+        pieces.push_back(whole.substr(start, at - start));
+        at += longest;
+        start = at;
     }
+    pieces.push_back(whole.substr(start));
     for (const std::string_view piece : pieces) {
         if (!all_digits(piece)) {
             return false;
@@ -681,8 +784,13 @@ bool whole_by_grammar(std::string_view whole, const intfloat::text_style& style,
 }
 
 // A number of the grammar: its whole digits and decimals.
-bool number_by_grammar(std::string_view text, const intfloat::text_style& style, std::string& whole,
-                       std::string& decimals) {
+bool number_by_grammar(std::string_view field, const intfloat::text_style& style,
+                       std::string& whole, std::string& decimals) {
+    std::string ascii;
+    if (!ascii_number(field, style, ascii)) {
+        return false;
+    }
+    const std::string_view text = ascii;
     const std::string_view point = style.decimal_point;
     if (whole_by_grammar(text, style, whole)) {
         decimals.clear();
@@ -726,14 +834,17 @@ bool is_c_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 // or parentheses may be read.
 std::vector<Split> splits_by_grammar(std::string_view field, const intfloat::text_style& style,
                                      bool negatives) {
-    if (style.trim_spaces) {
-        while (!field.empty() && is_c_space(field.front())) {
-            field.remove_prefix(1);
+    const auto trim = [&style](std::string_view& text) {
+        if (style.trim_spaces) {
+            while (!text.empty() && is_c_space(text.front())) {
+                text.remove_prefix(1);
+            }
+            while (!text.empty() && is_c_space(text.back())) {
+                text.remove_suffix(1);
+            }
         }
-        while (!field.empty() && is_c_space(field.back())) {
-            field.remove_suffix(1);
-        }
-    }
+    };
+    trim(field);
     std::vector<std::string> before{""};
     std::vector<std::string> after{""};
     for (const std::string& c : style.currencies_before) {
@@ -762,8 +873,12 @@ std::vector<Split> splits_by_grammar(std::string_view field, const intfloat::tex
     // Signs: none, '-' or '+' before the currency or after it, and a
     // trailing '-' after the number or after the currency.
     std::vector<std::string> signs{""};
+    std::vector<std::string> minuses{"-"};
+    if (style.minus_sign != "-" && !style.minus_sign.empty()) {
+        minuses.push_back(style.minus_sign);
+    }
     if (negatives) {
-        signs.emplace_back("-");
+        signs.insert(signs.end(), minuses.begin(), minuses.end());
     }
     if (style.plus_sign) {
         signs.emplace_back("+");
@@ -775,6 +890,7 @@ std::vector<Split> splits_by_grammar(std::string_view field, const intfloat::tex
                 continue;
             }
             inner = inner.substr(1, inner.size() - 2);
+            trim(inner);
         }
         for (const std::string& sign : signs) {
             for (int sign_after_currency = 0; sign_after_currency < 2; ++sign_after_currency) {
@@ -791,20 +907,28 @@ std::vector<Split> splits_by_grammar(std::string_view field, const intfloat::tex
                         if (!starts(inner, prefix)) {
                             continue;
                         }
-                        for (int trailing = 0; trailing < 3; ++trailing) {
-                            // 0: none; 1: right after the number; 2: at the end.
+                        for (int trailing = 0; trailing < 1 + 2 * static_cast<int>(minuses.size());
+                             ++trailing) {
+                            // 0: none; odd: right after the number; even: at
+                            // the end; each with each minus.
                             if (trailing != 0 && (!negatives || !style.trailing_minus ||
                                                   !sign.empty() || parentheses != 0)) {
                                 continue;
                             }
+                            const std::string_view trailing_minus =
+                                trailing == 0
+                                    ? std::string_view()
+                                    : std::string_view(
+                                          minuses[static_cast<std::size_t>((trailing - 1) / 2)]);
+                            const bool right_after = trailing % 2 == 1;
                             for (const std::string& a : after) {
                                 for (const std::string& as : spaces) {
                                     if (a.empty() && !as.empty()) {
                                         continue;
                                     }
                                     const std::string suffix =
-                                        joined({trailing == 1 ? "-" : "", as, a,
-                                                trailing == 2 ? "-" : ""});
+                                        joined({right_after ? trailing_minus : "", as, a,
+                                                right_after ? "" : trailing_minus});
                                     if (inner.size() < prefix.size() + suffix.size() ||
                                         !ends(inner, suffix)) {
                                         continue;
@@ -812,8 +936,10 @@ std::vector<Split> splits_by_grammar(std::string_view field, const intfloat::tex
                                     const std::string_view number =
                                         inner.substr(prefix.size(),
                                                      inner.size() - prefix.size() - suffix.size());
-                                    Split split{
-                                        parentheses != 0 || sign == "-" || trailing != 0, {}, {}};
+                                    Split split{parentheses != 0 ||
+                                                    (!sign.empty() && sign != "+") || trailing != 0,
+                                                {},
+                                                {}};
                                     if (number_by_grammar(number, style, split.whole,
                                                           split.decimals)) {
                                         found.push_back(split);
@@ -850,11 +976,20 @@ Amount amount_of_split(const Split& split, const Limits& limits) {
 
 constexpr Limits value_limits{0, 1677721599};
 
+// Whether the style's zero digit is one that the fuzzer's styles take as
+// starting a run of ten.
+bool valid_zero(const intfloat::text_style& style) { return style.zero_digit != U'\u0661'; }
+
 template <typename T>
 void check_parse_of(std::string_view field, const intfloat::text_style& style,
                     const std::vector<Split>& splits, const Limits& limits,
                     long long (*amount_of)(T)) {
     const intfloat::parse_result<T> got = intfloat::parse<T>(field, style);
+    if (!valid_zero(style)) {
+        require(got.ec == std::errc::invalid_argument && got.position == 0 && got.value == T{},
+                "parse refuses a zero digit that starts no run of ten");
+        return;
+    }
     const bool negatives = !std::is_same_v<T, intfloat::value>;
     bool agrees = false;
     bool any = false;
@@ -880,6 +1015,13 @@ long long value_amount(intfloat::value v) { return v.hundredths(); }
 
 template <typename T>
 void check_styled_round_trip(T x, const intfloat::text_style& style) {
+    if (!valid_zero(style)) {
+        char buffer[64];
+        require(
+            to_chars(buffer, buffer + sizeof buffer, x, style).ec == std::errc::invalid_argument,
+            "to_chars refuses a zero digit that starts no run of ten");
+        return;
+    }
     const std::string text = to_string(x, style);
     const intfloat::parse_result<T> back = intfloat::parse<T>(text, style);
     require(back.ec == std::errc{} && back.value == x, "what a style writes reads back");
@@ -892,17 +1034,17 @@ void check_styled_round_trip(T x, const intfloat::text_style& style) {
 }
 
 void check_parse(const std::uint8_t* data, std::size_t size) {
-    if (size < 2) {
+    if (size < 3) {
         return;
     }
-    const intfloat::text_style style = style_of(data[0], data[1]);
-    const std::string_view field(reinterpret_cast<const char*>(data) + 2, size - 2);
+    const intfloat::text_style style = style_of(data[0], data[1], data[2]);
+    const std::string_view field(reinterpret_cast<const char*>(data) + 3, size - 3);
     const std::vector<Split> splits = splits_by_grammar(field, style, true);
     check_parse_of<intfloat::value>(field, style, splits, value_limits, value_amount);
     check_parse_of<intfloat::signed_value>(field, style, splits, signed_limits, signed_amount);
     check_parse_of<intfloat::total>(field, style, splits, total_limits, total_amount);
-    if (size >= 10) {
-        const std::uint64_t bits = bytes_of(data + 2, 8);
+    if (size >= 11) {
+        const std::uint64_t bits = bytes_of(data + 3, 8);
         check_styled_round_trip(
             intfloat::value::from_hundredths(static_cast<long long>(bits % 1677721600)), style);
         check_styled_round_trip(intfloat::signed_value::from_hundredths(

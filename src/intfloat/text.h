@@ -57,35 +57,49 @@ enum class negative_form {
     parentheses,  // "(12.50)", "(€12.50)", "(12.50 €)"
 };
 
+// Where the minus of a negative amount is written when the currency stands
+// before the number. (With the currency after the number, the minus stands
+// before the number.)
+enum class minus_place {
+    before_currency,    // "-€ 1.000,00"
+    after_currency,     // "€ -1.000,00": after the currency and its space
+    in_place_of_space,  // "EUR-0.01" where a positive is "EUR 0.01"
+};
+
 // The punctuation, signs and currency texts of amounts as text.
 //
 // parse reads a whole field in this grammar, and nothing else:
 //
-//   [spaces] [ "(" ] [sign] [currency [space]] [sign] number
-//                    [ "-" ] [[space] currency] [ "-" ] [ ")" ] [spaces]
+//   [spaces] [ "(" [spaces] ] [sign] [currency [space]] [sign] number
+//                    [ "-" ] [[space] currency] [ "-" ] [ [spaces] ")" ] [spaces]
 //
 //  - spaces: ASCII spaces, tabs and line ends, only when trim_spaces is set;
 //  - "(" and ")": both or neither, only when accounting_negative is set or
 //    negative is negative_form::parentheses; the amount is then negative
-//    and there is no sign inside;
-//  - sign: '-', or '+' when plus_sign is set; the trailing "-" only when
-//    trailing_minus is set; at most one sign in all;
+//    and there is no sign inside; spaces inside them only when trim_spaces
+//    is set, as in "( 12.30 )";
+//  - sign: '-' or minus_sign, or '+' when plus_sign is set; the trailing
+//    "-" (or minus_sign) only when trailing_minus is set; at most one sign
+//    in all;
 //  - currency: one of currencies_before before the number, or of
 //    currencies_after after it; `currency` counts as one of them where it
 //    is written. Where several match, the longest is taken;
 //  - space: one ' ', U+00A0 or U+202F, or currency_space where it is not
 //    empty;
 //  - number: one or more digits, and then the decimal point and one or
-//    more digits. With bare_point, "7." and ".50" are numbers too. Where
-//    the style groups (group_separator is not empty and differs from
-//    decimal_point, and grouping places a separator), a separator may stand
-//    between two whole digits; either there is none, or there is one at
-//    every boundary of the grouping and nowhere else, as std::num_get
-//    checks them.
+//    more digits. With bare_point, "7." and ".50" are numbers too. The
+//    digits are ASCII, or all the ten digits from zero_digit on: one kind
+//    in a field, the first digit of the other kind an error. Where the
+//    style groups (grouping places a separator, and group_separator or one
+//    of group_separators is not empty, differs from decimal_point and holds
+//    no digit), a separator may stand between two whole digits; either
+//    there is none, or there is one at every boundary of the grouping and
+//    nowhere else, as std::num_get checks them. The separators may be of
+//    different texts in one field ("1 234\u202F567,00").
 //
 // A style writes a field that it reads back as the same amount (to_chars and
 // to_string below) when its decimal point is not empty and none of its
-// texts holds a digit, as every locale's are.
+// texts holds a digit or begins like another, as every locale's are.
 struct text_style {
     // Reading and writing.
     std::string decimal_point = ".";
@@ -94,6 +108,20 @@ struct text_style {
     // of whole digits, from the decimal point leftwards, the last repeating;
     // a size of 0, below 0 or CHAR_MAX ends the grouping. "\3", "\3\2".
     std::string grouping;
+    // The minus before a negative amount, UTF-8 of any length: "\u2212",
+    // "\u200E-" with its bidi mark. '-' is read as well, always; an empty
+    // one is written as '-'.
+    std::string minus_sign = "-";
+    // The first of the ten digits written (U'\u0660' Arabic-Indic,
+    // U'\u0966' Devanagari, ...), and read beside ASCII digits. It must
+    // start a run of ten decimal digits in Unicode 15: otherwise parse
+    // and to_chars give std::errc::invalid_argument and to_string throws
+    // std::invalid_argument.
+    char32_t zero_digit = U'0';
+    // A separator is written only in a whole part of at least the first
+    // group's size plus this many digits: with 2, "1000,00" but
+    // "10 000,00". Both forms are read.
+    int minimum_grouping_digits = 1;
 
     // Reading only.
     bool plus_sign = false;                      // "+20.00"
@@ -103,12 +131,17 @@ struct text_style {
     bool bare_point = false;                     // "7." and ".50"
     std::vector<std::string> currencies_before;  // "€1,234.56", "EUR 12.50"
     std::vector<std::string> currencies_after;   // "1.234,56 €"
+    // Separators read as well as group_separator: "\u00A0" and " " beside
+    // "\u202F".
+    std::vector<std::string> group_separators;
 
     // Writing, and read back as well.
     negative_form negative = negative_form::minus;
     std::string currency;         // written beside every amount; empty: none
     bool currency_after = false;  // after the number rather than before
     std::string currency_space;   // between the currency and the number
+    // Where the minus goes beside a currency written before the number.
+    minus_place minus_beside_currency = minus_place::before_currency;
 
     // The C locale's: a '.' point, no grouping, nothing else. The style
     // that parse and to_chars take when none is given.
@@ -117,13 +150,18 @@ struct text_style {
     // The decimal point, separator and grouping of the locale's
     // std::numpunct<char>, one byte each as that facet holds them (so as a
     // double is written with it), and no separator where the grouping places
-    // none. The classic locale gives c().
+    // none. Where its std::moneypunct<char> names a currency, the minus is
+    // that facet's negative_sign (unless empty) and minus_beside_currency
+    // follows its neg_format. The classic locale gives c().
     static text_style from(const std::locale& locale);
 
 #if INTFLOAT_POSIX_LOCALES
     // The decimal point, separator and grouping of the POSIX locale named
     // ("de_CH.UTF-8", "C"), as nl_langinfo_l gives them, whole: fr_FR.UTF-8's
-    // U+202F and de_CH.UTF-8's "’" stay what they are. No style when the
+    // U+202F and de_CH.UTF-8's "’" stay what they are. In a UTF-8 locale,
+    // the minus is LC_MONETARY's negative sign (unless empty) and, with
+    // glibc, zero_digit is LC_CTYPE's outdigit 0; minus_beside_currency
+    // follows n_sign_posn where the currency precedes. No style when the
     // platform has no such locale.
     static std::optional<text_style> from_name(const char* name);
 #endif
@@ -150,7 +188,8 @@ parse_result<total> parse_total(std::string_view text, const text_style& style) 
 // read in time proportional to its length.
 //  - success: {the amount, std::errc{}, text.size()}. "-0.00" reads as 0.00.
 //  - text outside the grammar: {T{}, std::errc::invalid_argument, offset of
-//    the first character that could not be used}: "" and "abc" at 0, "1e3"
+//    the first character that could not be used; 0 for a zero_digit that
+//    starts no run of ten digits}: "" and "abc" at 0, "1e3"
 //    at 1, "12,34.00" at 2 under groups of 3 (the misplaced separator),
 //    "1234,567.00" at 1 (where a separator is missing). A value takes no
 //    sign, parentheses or trailing minus at all.
@@ -173,18 +212,23 @@ parse_result<T> parse(std::string_view text, const text_style& style = text_styl
 }
 
 // Writes the amount with the style: the sign form of `negative` for an
-// amount below zero, the currency where the style names one, the decimal
-// point, and the separators where the style groups: "-1,234.56",
-// "(€1.234,56)", "1 234,56 €". Zero is never negative. On success returns
-// {one past the last character written, std::errc{}}; when the text does
-// not fit in [first, last) returns {last, std::errc::value_too_large} and
-// writes nothing. It allocates nothing.
+// amount below zero (minus_sign, where minus_beside_currency puts it), the
+// currency where the style names one, the style's digits, the decimal
+// point, and the separators where the style groups and the whole part is
+// long enough: "-1,234.56", "(€1.234,56)", "1 234,56 €", "€ -1.234,56".
+// Zero is never negative. On success returns {one past the last character
+// written, std::errc{}}; when the text does not fit in [first, last)
+// returns {last, std::errc::value_too_large} and writes nothing; when
+// zero_digit starts no run of ten digits, {first,
+// std::errc::invalid_argument}. It allocates nothing.
 std::to_chars_result to_chars(char* first, char* last, value v, const text_style& style) noexcept;
 std::to_chars_result to_chars(char* first, char* last, signed_value v,
                               const text_style& style) noexcept;
 std::to_chars_result to_chars(char* first, char* last, total t, const text_style& style) noexcept;
 
-// The text of to_chars with the style.
+// The text of to_chars with the style; std::invalid_argument where
+// zero_digit starts no run of ten digits (built without exceptions, the
+// program ends there).
 std::string to_string(value v, const text_style& style);
 std::string to_string(signed_value v, const text_style& style);
 std::string to_string(total t, const text_style& style);

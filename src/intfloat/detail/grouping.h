@@ -194,10 +194,11 @@ inline std::size_t grouped_size(std::string_view text, std::string_view grouping
 // Writes `text` (as for grouped_size) to out with the decimal point given and
 // the separator at each of the grouping's boundaries among the whole digits;
 // the fraction is never grouped. Point and separator are each a char or a
-// std::string_view.
-template <typename Out, typename Point, typename Separator>
+// std::string_view; each digit is written by digit(c, out), which returns
+// the new out.
+template <typename Out, typename Point, typename Separator, typename Digit>
 Out write_grouped(std::string_view text, const Point& point, const Separator& separator,
-                  std::string_view grouping, Out out) {
+                  std::string_view grouping, const Digit& digit, Out out) {
     const std::size_t whole = std::min(text.find('.'), text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (i == whole) {
@@ -207,9 +208,17 @@ Out write_grouped(std::string_view text, const Point& point, const Separator& se
         if (i != 0 && i < whole && is_group_boundary(grouping, whole - i)) {
             out = put_text(separator, out);
         }
-        *out++ = text[i];
+        out = digit(text[i], out);
     }
     return out;
+}
+
+// The same with the digits as they are in text.
+template <typename Out, typename Point, typename Separator>
+Out write_grouped(std::string_view text, const Point& point, const Separator& separator,
+                  std::string_view grouping, Out out) {
+    return write_grouped(
+        text, point, separator, grouping, [](char c, Out to) { return put_text(c, to); }, out);
 }
 
 // The length of `text` as write_punctuated writes it.
