@@ -800,10 +800,12 @@ void register_signed() {
         }
     });
     benchmark::RegisterBenchmark("parse/german", [](State& s) {
+        // Strings of one char, not assigned from literals: g++ 12 warns
+        // falsely of an overlapping copy there at -O3.
         intfloat::text_style german;
-        german.decimal_point = ",";
-        german.group_separator = ".";
-        german.grouping = "\3";
+        german.decimal_point = std::string(1, ',');
+        german.group_separator = std::string(1, '.');
+        german.grouping = std::string(1, '\3');
         std::string_view text = "12.345,67";
         for (auto _ : s) {
             benchmark::DoNotOptimize(text);
