@@ -250,8 +250,8 @@ constexpr remainder_cut count_cut(unsigned long long* counts, WeightIt first, We
         }
         for (WeightIt it = first; it != last; ++it) {
             const unsigned long long r = share_of(amount, read_weight(*it).magnitude, sum).remainder;
-            const unsigned long long offset = r - low;  // huge below the window
-            if (r >= low && (bits == 64 || offset >> bits == 0)) {
+            const unsigned long long offset = r - low;  // 2^bits or more outside
+            if (bits == 64 || offset >> bits == 0) {
                 ++counts[offset >> shift];
             }
         }
