@@ -193,7 +193,8 @@ constexpr void swap_words(unsigned long long& a, unsigned long long& b) noexcept
 // The cut among the remainders r[0, n), left of them at most n, by selection
 // (Hoare's, on the median of three, in three bands so that repeats end it):
 // linear on average, and n is at most kept_parts. r is reordered.
-constexpr remainder_cut select_cut(unsigned long long* r, std::size_t n, std::size_t left) noexcept {
+constexpr remainder_cut select_cut(unsigned long long* r, std::size_t n,
+                                   std::size_t left) noexcept {
     std::size_t begin = 0;
     std::size_t end = n;
     std::size_t above = 0;  // remainders above r[begin, end)
@@ -249,7 +250,8 @@ constexpr remainder_cut count_cut(unsigned long long* counts, WeightIt first, We
             counts[b] = 0;
         }
         for (WeightIt it = first; it != last; ++it) {
-            const unsigned long long r = share_of(amount, read_weight(*it).magnitude, sum).remainder;
+            const unsigned long long r =
+                share_of(amount, read_weight(*it).magnitude, sum).remainder;
             const unsigned long long offset = r - low;  // 2^bits or more outside
             if (bits == 64 || offset >> bits == 0) {
                 ++counts[offset >> shift];
@@ -307,8 +309,9 @@ constexpr void write_parts(kept_shares& kept, WeightIt first, WeightIt last, Out
     const bool by_remainder = method != allocation::in_order && left != 0;
     remainder_cut cut{0, 0};
     if (by_remainder) {
-        cut = all_kept ? select_cut(kept.remainder, count, left)
-                       : count_cut(kept.remainder, first, last, split.magnitude, sum, left, largest);
+        cut = all_kept
+                  ? select_cut(kept.remainder, count, left)
+                  : count_cut(kept.remainder, first, last, split.magnitude, sum, left, largest);
     }
     std::size_t given = 0;  // in order: hundredths given; by remainder: ties given
     std::size_t i = 0;

@@ -85,9 +85,9 @@ Outcome both_ways(T amount, const std::vector<Weight>& weights, allocation metho
     std::vector<T> expected(weights.size(), T::from_hundredths(77));
     Outcome o{intfloat::allocate(amount, weights.begin(), weights.end(), parts.begin(), method),
               {}};
-    reference = {test::reference::allocate(amount, weights.begin(), weights.end(),
-                                           expected.begin(), method),
-                 {}};
+    reference = {
+        test::reference::allocate(amount, weights.begin(), weights.end(), expected.begin(), method),
+        {}};
     for (std::size_t i = 0; i < parts.size(); ++i) {
         o.parts.push_back(parts[i].hundredths());
         reference.parts.push_back(expected[i].hundredths());
@@ -133,8 +133,9 @@ void check_split(Random& random, allocation method, std::uint64_t seed, int& mis
         // Values as weights: percentages, or any word.
         std::vector<value> weights(n);
         for (value& w : weights) {
-            w = kind == 6 ? value::from_hundredths(static_cast<long long>(below(random, 10001)))
-                          : value::from_word(static_cast<int>(static_cast<std::uint32_t>(random())));
+            w = kind == 6
+                    ? value::from_hundredths(static_cast<long long>(below(random, 10001)))
+                    : value::from_word(static_cast<int>(static_cast<std::uint32_t>(random())));
         }
         got = both_ways(amount, weights, method, reference);
     }
