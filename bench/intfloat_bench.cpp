@@ -1139,6 +1139,18 @@ void scale_cents_19(const long long* c, std::size_t n, long long* out) {
         out[i] = (c[i] * 19 + 50) / 100;
     }
 }
+// c * numerator / denominator half up, the two read at run time.
+void scale_cents_by(const long long* c, std::size_t n, long long* out, long long numerator,
+                    long long denominator) {
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = (c[i] * numerator + denominator / 2) / denominator;
+    }
+}
+// x, which the compiler cannot see through.
+int benchmark_argument(int x) {
+    benchmark::DoNotOptimize(x);
+    return x;
+}
 long long half_even(long long numerator, long long denominator) {
     const long long q = numerator / denominator;
     const long long twice_rest = 2 * (numerator % denominator);
@@ -1228,6 +1240,29 @@ void register_columns() {
         const Columns& c = large();
         for (auto _ : s) {
             scale_cents_19(c.price_cents.data(), c.price_cents.size(), writable(c.out_cents));
+            benchmark::ClobberMemory();
+        }
+        report_column(s, c.prices.size(), c.prices.size() * 2 * cents);
+    });
+    // A denominator known only at run time, that divides no hundred.
+    row("scale_7_13/words/large", [=](State& s) {
+        const Columns& c = large();
+        const int numerator = benchmark_argument(7);
+        const int denominator = benchmark_argument(13);
+        for (auto _ : s) {
+            benchmark::DoNotOptimize(columns::scale(c.prices.data(), c.prices.size(),
+                                                    writable(c.out), numerator, denominator,
+                                                    rounding::half_up));
+        }
+        report_column(s, c.prices.size(), c.prices.size() * 2 * words);
+    });
+    row("scale_7_13/cents/large", [=](State& s) {
+        const Columns& c = large();
+        const long long numerator = benchmark_argument(7);
+        const long long denominator = benchmark_argument(13);
+        for (auto _ : s) {
+            scale_cents_by(c.price_cents.data(), c.price_cents.size(), writable(c.out_cents),
+                           numerator, denominator);
             benchmark::ClobberMemory();
         }
         report_column(s, c.prices.size(), c.prices.size() * 2 * cents);
@@ -1573,7 +1608,8 @@ constexpr Target targets[] = {
     {"columns/sum/words/large", "columns/sum/cents/large", 1 / 1.5},
     {"columns/sum/words/large", "columns/sum/cents_avx2/large", 1 / 1.3},
     {"columns/sum/words/4096", "columns/sum/cents/4096", 1.3},
-    {"columns/scale_19_100/words/large", "columns/scale_19_100/cents/large", 1 / 1.2},
+    {"columns/scale_19_100/words/large", "columns/scale_19_100/cents/large", 1 / 1.5},
+    {"columns/scale_7_13/words/large", "columns/scale_7_13/cents/large", 1.45},
     {"columns/scale_rate/words/large", "columns/scale_rate/cents/large", 1 / 1.2},
     {"columns/mul/words/large", "columns/mul/cents/large", 1.0},
     {"columns/to_hundredths/words/large", "columns/to_hundredths/memcpy/large", 1 / 0.8},

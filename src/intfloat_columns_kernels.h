@@ -474,7 +474,8 @@ struct ratio {
 //   (100 i + f) * numerator / d = i * (100 numerator / d) + f * numerator / d,
 // the first term exact, so only f * numerator + the shift, below 2^16, is
 // divided, by a multiply and a shift that stay in 32 bits. A whole part
-// large enough that the count could reach 2^31 is rare.
+// large enough that the count could wrap 32 bits is rare; a count past the
+// type's range is rare in any case.
 struct hundredths_ratio {
     word_bits whole_factor;  // 100 numerator / d
     word_bits largest_whole;
@@ -496,7 +497,7 @@ struct hundredths_ratio {
             const count_bits m = (power + d - 1) / d;
             if (largest * m < (count_bits{1} << 32) && largest * (m * d - power) < power) {
                 const auto factor = static_cast<word_bits>(count_bits{r.numerator} * 100 / d);
-                const word_bits whole_limit = (1U << 31) - (1U << 16);
+                const word_bits whole_limit = ~0U - (1U << 16);
                 result = {factor, factor == 0 ? ~0U : whole_limit / factor,
                           static_cast<word_bits>(m), k};
                 return true;
