@@ -314,8 +314,10 @@ constexpr void write_parts(kept_shares& kept, WeightIt first, WeightIt last, Out
                   : count_cut(kept.remainder, first, last, split.magnitude, sum, left, largest);
     }
     std::size_t given = 0;  // in order: hundredths given; by remainder: ties given
-    std::size_t i = 0;
-    for (WeightIt it = first; it != last; ++it, ++i) {
+    // As many parts as the first pass counted: a forward iterator reads the
+    // same weights again.
+    WeightIt it = first;
+    for (std::size_t i = 0; i < count; ++i, ++it) {
         const unsigned long long weight = read_weight(*it).magnitude;
         exact_share s{0, 0};
         if (all_kept) {
