@@ -190,43 +190,57 @@ constexpr void swap_words(unsigned long long& a, unsigned long long& b) noexcept
     b = t;
 }
 
-// The cut among the remainders r[0, n), left of them at most n, by selection
-// (Hoare's, on the median of three, in three bands so that repeats end it):
-// linear on average, and n is at most kept_parts. r is reordered.
+// The cut among the remainders r[0, n), left of them at most n: Hoare's
+// selection puts the left-th largest at r[left - 1], the larger or equal
+// before it, each round partitioning around the median of three (kept in
+// the middle, so that the partition ends inside the range); then the ties
+// are those that the remainders above it leave. Linear on average, and n is
+// at most kept_parts. r is reordered.
 constexpr remainder_cut select_cut(unsigned long long* r, std::size_t n,
                                    std::size_t left) noexcept {
-    std::size_t begin = 0;
-    std::size_t end = n;
-    std::size_t above = 0;  // remainders above r[begin, end)
-    while (true) {
-        const unsigned long long a = r[begin];
-        const unsigned long long b = r[begin + (end - begin) / 2];
-        const unsigned long long c = r[end - 1];
-        const unsigned long long pivot =
-            a < b ? (b < c ? b : (a < c ? c : a)) : (a < c ? a : (b < c ? c : b));
-        // r[begin, greater) > pivot, r[greater, i) == pivot, r[less, end) < pivot.
-        std::size_t greater = begin;
-        std::size_t i = begin;
-        std::size_t less = end;
-        while (i < less) {
-            if (r[i] > pivot) {
-                swap_words(r[i++], r[greater++]);
-            } else if (r[i] < pivot) {
-                swap_words(r[i], r[--less]);
-            } else {
-                ++i;
+    const std::size_t k = left - 1;
+    std::size_t low = 0;
+    std::size_t high = n - 1;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        // r[low] >= r[middle] >= r[high].
+        if (r[middle] > r[low]) {
+            swap_words(r[middle], r[low]);
+        }
+        if (r[high] > r[middle]) {
+            swap_words(r[high], r[middle]);
+            if (r[middle] > r[low]) {
+                swap_words(r[middle], r[low]);
             }
         }
-        if (above + (greater - begin) >= left) {
-            end = greater;
-        } else if (above + (less - begin) >= left) {
-            above += greater - begin;
-            return {pivot, left - above};
+        const unsigned long long pivot = r[middle];
+        std::size_t i = low - 1;  // wraps when low is 0, and is moved up first
+        std::size_t j = high + 1;
+        while (true) {
+            do {
+                ++i;
+            } while (r[i] > pivot);
+            do {
+                --j;
+            } while (r[j] < pivot);
+            if (i >= j) {
+                break;
+            }
+            swap_words(r[i], r[j]);
+        }
+        // r[low, j] >= pivot >= r[j + 1, high], low <= j < high.
+        if (k <= j) {
+            high = j;
         } else {
-            above += less - begin;
-            begin = less;
+            low = j + 1;
         }
     }
+    const unsigned long long threshold = r[k];
+    std::size_t above = 0;
+    for (std::size_t i = 0; i < k; ++i) {
+        above += r[i] > threshold ? 1 : 0;
+    }
+    return {threshold, left - above};
 }
 
 // The cut when the parts are more than kept_parts, from the weights read
