@@ -4,7 +4,8 @@
 // the 256 that one pass keeps), weights that tie, zero weights, weights up
 // to 2^64 - 1 whose sum overflows, negative ones, and values as weights.
 // A million splits per method and type with INTFLOAT_WHOLE_EQUIVALENCE
-// (the equivalence preset); a fiftieth of them otherwise.
+// (the equivalence preset); a fiftieth of them otherwise, and a five
+// hundredth on emulators (INTFLOAT_SHORT_TESTS).
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,10 @@ using intfloat::signed_value;
 using intfloat::total;
 using intfloat::value;
 
-#ifdef INTFLOAT_WHOLE_EQUIVALENCE
+#if defined(INTFLOAT_WHOLE_EQUIVALENCE)
 constexpr int splits = 1000000;
+#elif defined(INTFLOAT_SHORT_TESTS)
+constexpr int splits = 2000;  // emulators
 #else
 constexpr int splits = 20000;
 #endif
