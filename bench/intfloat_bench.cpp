@@ -34,6 +34,9 @@
 // conversions beside memcpy of the bytes they write. --columns_elements=N
 // sets the size of the large columns (CI runs them with a small one).
 //
+// allocate by largest remainder is timed at 3, 12, 50 and 200 parts beside
+// the same split on int64_t cents by hand with std::nth_element.
+//
 // After the runs, the speed targets are printed as ratios of rows measured
 // in the same run.
 
@@ -50,6 +53,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <string>
@@ -57,6 +61,7 @@
 #include <vector>
 
 #include "intfloat.h"
+#include "intfloat/allocate.h"
 #include "intfloat/columns.h"
 #include "intfloat/rate.h"
 #include "intfloat/signed.h"
@@ -1159,6 +1164,18 @@ void scale_cents_19(const long long* c, std::size_t n, long long* out) {
         out[i] = (c[i] * 19 + 50) / 100;
     }
 }
+// c * numerator / denominator half up, the two read at run time.
+void scale_cents_by(const long long* c, std::size_t n, long long* out, long long numerator,
+                    long long denominator) {
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = (c[i] * numerator + denominator / 2) / denominator;
+    }
+}
+// x, which the compiler cannot see through.
+int benchmark_argument(int x) {
+    benchmark::DoNotOptimize(x);
+    return x;
+}
 long long half_even(long long numerator, long long denominator) {
     const long long q = numerator / denominator;
     const long long twice_rest = 2 * (numerator % denominator);
@@ -1248,6 +1265,29 @@ void register_columns() {
         const Columns& c = large();
         for (auto _ : s) {
             scale_cents_19(c.price_cents.data(), c.price_cents.size(), writable(c.out_cents));
+            benchmark::ClobberMemory();
+        }
+        report_column(s, c.prices.size(), c.prices.size() * 2 * cents);
+    });
+    // A denominator known only at run time, that divides no hundred.
+    row("scale_7_13/words/large", [=](State& s) {
+        const Columns& c = large();
+        const int numerator = benchmark_argument(7);
+        const int denominator = benchmark_argument(13);
+        for (auto _ : s) {
+            benchmark::DoNotOptimize(columns::scale(c.prices.data(), c.prices.size(),
+                                                    writable(c.out), numerator, denominator,
+                                                    rounding::half_up));
+        }
+        report_column(s, c.prices.size(), c.prices.size() * 2 * words);
+    });
+    row("scale_7_13/cents/large", [=](State& s) {
+        const Columns& c = large();
+        const long long numerator = benchmark_argument(7);
+        const long long denominator = benchmark_argument(13);
+        for (auto _ : s) {
+            scale_cents_by(c.price_cents.data(), c.price_cents.size(), writable(c.out_cents),
+                           numerator, denominator);
             benchmark::ClobberMemory();
         }
         report_column(s, c.prices.size(), c.prices.size() * 2 * cents);
@@ -1367,6 +1407,108 @@ void register_columns() {
     });
 }
 
+// allocate by largest remainder beside the same split on int64 cents by
+// hand: each share and remainder in one pass, the parts with the largest
+// remainders (the earlier between equal ones) chosen by std::nth_element.
+// Rows allocate/intfloat/N and allocate/cents_by_hand/N, per split of N
+// parts, over 64 splits of amounts up to 1000000.00 by weights 1..1000.
+constexpr std::size_t allocation_splits = 64;
+struct AllocationInputs {
+    std::vector<intfloat::value> amounts;
+    std::vector<std::int64_t> amount_cents;
+    std::vector<std::vector<long long>> weights;
+};
+
+AllocationInputs make_allocation_inputs(std::size_t parts) {
+    std::mt19937 generator(static_cast<unsigned>(parts));
+    std::uniform_int_distribution<long long> amount(0, 100000000);
+    std::uniform_int_distribution<long long> weight(1, 1000);
+    AllocationInputs in;
+    for (std::size_t i = 0; i < allocation_splits; ++i) {
+        const long long cents = amount(generator);
+        in.amounts.push_back(intfloat::value::from_hundredths(cents));
+        in.amount_cents.push_back(cents);
+        std::vector<long long> w(parts);
+        for (long long& x : w) {
+            x = weight(generator);
+        }
+        in.weights.push_back(std::move(w));
+    }
+    return in;
+}
+
+struct CentsRemainder {
+    std::int64_t remainder;
+    std::size_t index;
+};
+
+void allocate_cents_by_hand(std::int64_t amount, const std::vector<long long>& weights,
+                            std::int64_t* parts, std::vector<CentsRemainder>& scratch) {
+    std::int64_t sum = 0;
+    for (const long long w : weights) {
+        sum += w;
+    }
+    std::int64_t left = amount;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const std::int64_t product = amount * weights[i];
+        parts[i] = product / sum;
+        scratch[i] = {product % sum, i};
+        left -= parts[i];
+    }
+    if (left > 0) {
+        const auto cut = scratch.begin() + static_cast<std::ptrdiff_t>(left);
+        std::nth_element(scratch.begin(), cut - 1, scratch.end(),
+                         [](const CentsRemainder& a, const CentsRemainder& b) {
+                             return a.remainder != b.remainder ? a.remainder > b.remainder
+                                                               : a.index < b.index;
+                         });
+        for (auto it = scratch.begin(); it != cut; ++it) {
+            ++parts[it->index];
+        }
+    }
+}
+
+void report_time_per_split(benchmark::State& state) {
+    state.counters["per_call"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(allocation_splits),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void register_allocation() {
+    constexpr std::array<std::size_t, 4> part_counts = {3, 12, 50, 200};
+    for (const std::size_t parts : part_counts) {
+        const auto in = std::make_shared<AllocationInputs>(make_allocation_inputs(parts));
+        const std::string size = std::to_string(parts);
+        benchmark::RegisterBenchmark(
+            ("allocate/intfloat/" + size).c_str(), [in, parts](benchmark::State& s) {
+                std::vector<intfloat::value> out(parts);
+                for (auto _ : s) {
+                    for (std::size_t i = 0; i < allocation_splits; ++i) {
+                        const std::vector<long long>& w = in->weights[i];
+                        intfloat::allocate(in->amounts[i], w.begin(), w.end(), out.begin());
+                        benchmark::DoNotOptimize(out.data());
+                        benchmark::ClobberMemory();
+                    }
+                }
+                report_time_per_split(s);
+            });
+        benchmark::RegisterBenchmark(
+            ("allocate/cents_by_hand/" + size).c_str(), [in, parts](benchmark::State& s) {
+                std::vector<std::int64_t> out(parts);
+                std::vector<CentsRemainder> scratch(parts);
+                for (auto _ : s) {
+                    for (std::size_t i = 0; i < allocation_splits; ++i) {
+                        allocate_cents_by_hand(in->amount_cents[i], in->weights[i], out.data(),
+                                               scratch);
+                        benchmark::DoNotOptimize(out.data());
+                        benchmark::ClobberMemory();
+                    }
+                }
+                report_time_per_split(s);
+            });
+    }
+}
+
 void register_all() {
     using benchmark::RegisterBenchmark;
     using State = benchmark::State;
@@ -1392,6 +1534,7 @@ void register_all() {
     register_signed();
     register_totals();
     register_columns();
+    register_allocation();
 }
 
 // Prints as usual, without colour so that the rows stay plain text in a file,
@@ -1481,12 +1624,17 @@ constexpr Target targets[] = {
     {"total/column_sum/intfloat", "total/column_sum/cents_by_hand", 1.5},
     {"total/to_chars/intfloat", "total/to_chars/cents_by_hand", 1.0},
     {"total/from_chars/intfloat", "total/from_chars/cents_by_hand", 1.0},
+    {"allocate/intfloat/3", "allocate/cents_by_hand/3", 2.0},
+    {"allocate/intfloat/12", "allocate/cents_by_hand/12", 1.3},
+    {"allocate/intfloat/50", "allocate/cents_by_hand/50", 1.3},
+    {"allocate/intfloat/200", "allocate/cents_by_hand/200", 1.3},
     // At least 1.5 and 1.3 times as fast: at most 1 / 1.5 and 1 / 1.3 of the
     // time; the conversions at least 0.8 times the speed of memcpy.
     {"columns/sum/words/large", "columns/sum/cents/large", 1 / 1.5},
     {"columns/sum/words/large", "columns/sum/cents_avx2/large", 1 / 1.3},
     {"columns/sum/words/4096", "columns/sum/cents/4096", 1.3},
-    {"columns/scale_19_100/words/large", "columns/scale_19_100/cents/large", 1 / 1.2},
+    {"columns/scale_19_100/words/large", "columns/scale_19_100/cents/large", 1 / 1.5},
+    {"columns/scale_7_13/words/large", "columns/scale_7_13/cents/large", 1.45},
     {"columns/scale_rate/words/large", "columns/scale_rate/cents/large", 1 / 1.2},
     {"columns/mul/words/large", "columns/mul/cents/large", 1.0},
     {"columns/to_hundredths/words/large", "columns/to_hundredths/memcpy/large", 1 / 0.8},

@@ -52,4 +52,33 @@ static_assert(same(split(total::from_hundredths(LLONG_MIN), huge, allocation::la
 static_assert(same(split(total::from_hundredths(LLONG_MAX), refused, allocation::in_order),
                    {true, 0, 0, 0}));
 
+// 1.00 split among 300 equal weights, more than one pass keeps: the
+// remainders are counted instead, and the first 100 parts get 0.01.
+struct ManyParts {
+    bool refused;
+    long long first;
+    long long hundredth;
+    long long next;
+    long long sum;
+};
+
+constexpr ManyParts split_among_300() {
+    int weights[300] = {};
+    value parts[300] = {};
+    for (int& w : weights) {
+        w = 3;
+    }
+    const bool was_refused = allocate(1.00_if, weights, weights + 300, parts);
+    long long sum = 0;
+    for (const value p : parts) {
+        sum += p.hundredths();
+    }
+    return {was_refused, parts[0].hundredths(), parts[99].hundredths(), parts[100].hundredths(),
+            sum};
+}
+
+constexpr ManyParts many = split_among_300();
+static_assert(!many.refused && many.first == 1 && many.hundredth == 1 && many.next == 0 &&
+              many.sum == 100);
+
 }  // namespace

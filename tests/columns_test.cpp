@@ -434,6 +434,48 @@ TEST_P(OnEachPath, EdgeWordsAtEveryOffsetAndLength) {
     EXPECT_EQ(d.count, 0) << d.first;
 }
 
+// scale by n / d for each d that divides 100, the form that divides only
+// the fraction's product, with every numerator from 0 to 127 (and below 0
+// for signed amounts) in every mode: the edge words, and canonical words of
+// every size and fraction, so that whole blocks take the vector formula,
+// each beside the scalar operation.
+TEST_P(OnEachPath, ScaleByEachDivisorOfAHundred) {
+    std::mt19937 generator(100U);
+    std::vector<int> words = canonical_edge_words();
+    std::uniform_int_distribution<unsigned> fraction(0, 99);
+    for (unsigned bits = 0; bits <= 24; ++bits) {
+        for (int k = 0; k < 8; ++k) {
+            words.push_back(word(static_cast<unsigned>(generator()) & ((1U << bits) - 1U),
+                                 fraction(generator)));
+        }
+    }
+    const std::vector<int> all(edge_words.begin(), edge_words.end());
+    Differences d;
+    for (const int denominator : {1, 2, 4, 5, 10, 20, 25, 50, 100}) {
+        for (int numerator = -127; numerator <= 127; ++numerator) {
+            for (const rounding mode : modes_and_one_outside) {
+                const auto check = [&](const auto* in, std::size_t n) {
+                    using T = std::remove_cv_t<std::remove_pointer_t<decltype(in)>>;
+                    check_unary(
+                        d, "scale", in, n,
+                        [&](const T* x, std::size_t count, T* out) {
+                            return columns::scale(x, count, out, numerator, denominator, mode);
+                        },
+                        [&](T& r, T x) { return ckd_scale(r, x, numerator, denominator, mode); });
+                };
+                for (const std::vector<int>* source :
+                     {static_cast<const std::vector<int>*>(&words), &all}) {
+                    if (numerator >= 0) {
+                        check(as<value>(*source).data(), source->size());
+                    }
+                    check(as<signed_value>(*source).data(), source->size());
+                }
+            }
+        }
+    }
+    EXPECT_EQ(d.count, 0) << d.first;
+}
+
 // Random words: mostly canonical, so that most blocks take the vector
 // formulas, with a word of any fraction now and then, which sends its block
 // to the scalar loop, and small amounts beside large ones. A million per

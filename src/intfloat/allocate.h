@@ -163,56 +163,205 @@ constexpr exact_share share_of(unsigned long long amount, unsigned long long wei
     return {d.quotient.low, d.remainder};
 }
 
-// How many of the weights' shares have a remainder of at least floor.
-template <typename WeightIt>
-constexpr std::size_t count_remainders_from(WeightIt first, WeightIt last,
-                                            unsigned long long amount, unsigned long long sum,
-                                            unsigned long long floor) {
-    std::size_t count = 0;
-    for (; first != last; ++first) {
-        count += share_of(amount, read_weight(*first).magnitude, sum).remainder >= floor ? 1U : 0U;
-    }
-    return count;
-}
-
 // Which shares get one of the hundredths left over by largest remainder:
 // those whose remainder is above threshold, and the first ties of those
-// equal to it.
+// equal to it. The threshold is the left-th largest remainder, counted with
+// repeats, so that exactly left shares get one; the sum of the remainders is
+// left * sum and each is below sum, so more than left of them are 1 or more:
+// the threshold is never 0, and a zero weight, whose remainder is 0, never
+// gets a hundredth.
 struct remainder_cut {
     unsigned long long threshold;
     std::size_t ties;
 };
 
-// The cut that hands out left hundredths, 0 < left, by largest remainder,
-// with largest the largest remainder: the cut is the greatest floor that at
-// least left remainders reach. It is found by bisection between a floor
-// that at least left reach and one that fewer reach, each step one more
-// reading of the weights, so that no remainder is stored. The sum of the
-// remainders is left * sum and each is below sum, so more than left of them
-// are 1 or more: the cut is never 0, and a zero weight, whose remainder is
-// 0, never gets a hundredth.
-template <typename WeightIt>
-constexpr remainder_cut find_cut(WeightIt first, WeightIt last, unsigned long long amount,
-                                 unsigned long long sum, std::size_t left,
-                                 unsigned long long largest) {
-    unsigned long long reached = 1;  // at least left remainders reach it
-    unsigned long long missed = largest + 1;
-    std::size_t above = 0;  // how many reach missed
-    while (missed - reached > 1) {
-        const unsigned long long middle = reached + (missed - reached) / 2;
-        const std::size_t count = count_remainders_from(first, last, amount, sum, middle);
-        if (count == left) {
-            // Exactly the remainders from middle up: no tie to break.
-            return {middle - 1, 0};
+// The parts that one pass keeps, with each one's share rounded down and its
+// remainder, so that the cut is selected among them and no share is divided
+// again: 4 KiB, on the stack. Beyond them, the same space counts remainders.
+inline constexpr std::size_t kept_parts = 256;
+struct kept_shares {
+    unsigned long long whole[kept_parts];
+    unsigned long long remainder[kept_parts];
+};
+
+constexpr void swap_words(unsigned long long& a, unsigned long long& b) noexcept {
+    const unsigned long long t = a;
+    a = b;
+    b = t;
+}
+
+// The cut among the remainders r[0, n), left of them at most n: Hoare's
+// selection puts the left-th largest at r[left - 1], the larger or equal
+// before it, each round partitioning around the median of three (kept in
+// the middle, so that the partition ends inside the range); then the ties
+// are those that the remainders above it leave. Linear on average, and n is
+// at most kept_parts. r is reordered.
+constexpr remainder_cut select_cut(unsigned long long* r, std::size_t n,
+                                   std::size_t left) noexcept {
+    const std::size_t k = left - 1;
+    std::size_t low = 0;
+    std::size_t high = n - 1;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        // r[low] >= r[middle] >= r[high].
+        if (r[middle] > r[low]) {
+            swap_words(r[middle], r[low]);
         }
-        if (count > left) {
-            reached = middle;
+        if (r[high] > r[middle]) {
+            swap_words(r[high], r[middle]);
+            if (r[middle] > r[low]) {
+                swap_words(r[middle], r[low]);
+            }
+        }
+        const unsigned long long pivot = r[middle];
+        std::size_t i = low - 1;  // wraps when low is 0, and is moved up first
+        std::size_t j = high + 1;
+        while (true) {
+            do {
+                ++i;
+            } while (r[i] > pivot);
+            do {
+                --j;
+            } while (r[j] < pivot);
+            if (i >= j) {
+                break;
+            }
+            swap_words(r[i], r[j]);
+        }
+        // r[low, j] >= pivot >= r[j + 1, high], low <= j < high.
+        if (k <= j) {
+            high = j;
         } else {
-            missed = middle;
-            above = count;
+            low = j + 1;
         }
     }
-    return {reached, left - above};
+    const unsigned long long threshold = r[k];
+    std::size_t above = 0;
+    for (std::size_t i = 0; i < k; ++i) {
+        above += r[i] > threshold ? 1 : 0;
+    }
+    return {threshold, left - above};
+}
+
+// The cut when the parts are more than kept_parts, from the weights read
+// again in each pass: a pass counts the remainders in a window of values by
+// the next eight bits, in counts[256], and narrows the window to the bits
+// that hold the left-th largest; at most eight passes for remainders of 64
+// bits, and as many as largest has bytes.
+template <typename WeightIt>
+constexpr remainder_cut count_cut(unsigned long long* counts, WeightIt first, WeightIt last,
+                                  unsigned long long amount, unsigned long long sum,
+                                  std::size_t left, unsigned long long largest) {
+    int bits = 8;  // the window is [low, low + 2^bits)
+    while (bits < 64 && largest >> bits != 0) {
+        bits += 8;
+    }
+    unsigned long long low = 0;
+    std::size_t above = 0;  // remainders above the window
+    while (bits != 0) {
+        const int shift = bits - 8;
+        for (std::size_t b = 0; b < 256; ++b) {
+            counts[b] = 0;
+        }
+        for (WeightIt it = first; it != last; ++it) {
+            const unsigned long long r =
+                share_of(amount, read_weight(*it).magnitude, sum).remainder;
+            const unsigned long long offset = r - low;  // 2^bits or more outside
+            if (bits == 64 || offset >> bits == 0) {
+                ++counts[offset >> shift];
+            }
+        }
+        std::size_t b = 255;
+        while (above + counts[b] < left) {
+            above += static_cast<std::size_t>(counts[b]);
+            --b;
+        }
+        low += static_cast<unsigned long long>(b) << shift;
+        bits = shift;
+    }
+    return {low, left - above};
+}
+
+// Whether the call is evaluated as a constant, where the space of
+// kept_shares must be initialised; where that cannot be told, it always is.
+constexpr bool constant_evaluated() noexcept {
+#ifdef __cpp_lib_is_constant_evaluated
+    return std::is_constant_evaluated();
+#elif defined(__has_builtin)
+#if __has_builtin(__builtin_is_constant_evaluated)
+    return __builtin_is_constant_evaluated();
+#else
+    return true;
+#endif
+#else
+    return true;
+#endif
+}
+
+// allocate's work once the weights are read and add up to sum > 0: one pass
+// of the shares, keeping them in kept; the cut; one pass writing the parts.
+template <typename T, typename WeightIt, typename OutIt>
+constexpr void write_parts(kept_shares& kept, WeightIt first, WeightIt last, OutIt out,
+                           split_amount split, unsigned long long sum, allocation method) {
+    std::size_t count = 0;
+    unsigned long long rounded_down = 0;
+    unsigned long long largest = 0;
+    for (WeightIt it = first; it != last; ++it) {
+        const exact_share s = share_of(split.magnitude, read_weight(*it).magnitude, sum);
+        rounded_down += s.whole;
+        largest = s.remainder > largest ? s.remainder : largest;
+        if (count < kept_parts) {
+            kept.whole[count] = s.whole;
+            kept.remainder[count] = s.remainder;
+        }
+        ++count;
+    }
+    const bool all_kept = count <= kept_parts;
+    // Fewer than there are weights above zero.
+    const auto left = static_cast<std::size_t>(split.magnitude - rounded_down);
+
+    const bool by_remainder = method != allocation::in_order && left != 0;
+    remainder_cut cut{0, 0};
+    if (by_remainder) {
+        cut = all_kept
+                  ? select_cut(kept.remainder, count, left)
+                  : count_cut(kept.remainder, first, last, split.magnitude, sum, left, largest);
+    }
+    std::size_t given = 0;  // in order: hundredths given; by remainder: ties given
+    // As many parts as the first pass counted: a forward iterator reads the
+    // same weights again.
+    WeightIt it = first;
+    for (std::size_t i = 0; i < count; ++i, ++it) {
+        const unsigned long long weight = read_weight(*it).magnitude;
+        exact_share s{0, 0};
+        if (all_kept) {
+            // The remainder again from the share, as the kept ones are
+            // reordered: amount * weight - whole * sum is below sum, so
+            // its low 64 bits are all of it.
+            s = {kept.whole[i], split.magnitude * weight - kept.whole[i] * sum};
+        } else {
+            s = share_of(split.magnitude, weight, sum);
+        }
+        bool extra = false;
+        if (by_remainder) {
+            const bool tie = s.remainder == cut.threshold && given < cut.ties;
+            given += tie ? 1 : 0;
+            extra = s.remainder > cut.threshold || tie;
+        } else {
+            extra = weight != 0 && given < left;
+            given += extra ? 1 : 0;
+        }
+        *out = part_of<T>(s.whole + (extra ? 1 : 0), split.negative);
+        ++out;
+    }
+}
+
+// The same at run time, where the space is left as it is until written.
+template <typename T, typename WeightIt, typename OutIt>
+void write_parts_at_run_time(WeightIt first, WeightIt last, OutIt out, split_amount split,
+                             unsigned long long sum, allocation method) {
+    kept_shares kept;  // written before it is read
+    write_parts<T>(kept, first, last, out, split, sum, method);
 }
 
 // Writes one 0.00 per weight.
@@ -247,10 +396,12 @@ constexpr void write_zeros(WeightIt first, WeightIt last, OutIt out) {
 // Weights are integers of any type up to 64 bits, or values, which count as
 // their canonical hundredths (33.33_if weighs 3333). A floating-point
 // number, a bool or a character does not compile. WeightIt must be a
-// forward iterator: the weights are read two or three times, and with
-// largest_remainder, when hundredths are left over, up to 64 more times
-// (log2 of the largest remainder at most, often fewer) to find which parts
-// get them, so that no remainder is stored and no memory allocated. The
+// forward iterator: the weights are read three times, the time is linear in
+// their number, and no memory is allocated. Up to 256 weights, each share is
+// divided once and kept on the stack (4 KiB), and the parts that get the
+// hundredths left over by largest_remainder are selected among them; with
+// more, the weights are read again, up to eight more times (as many as the
+// largest remainder has bytes), to count the remainders instead. The
 // products are exact, in up to 127 bits, with no overflow for any amount
 // and weights. A method outside the enumeration is taken as
 // largest_remainder.
@@ -273,36 +424,11 @@ constexpr bool allocate(T amount, WeightIt first, WeightIt last, OutIt out,
     }
 
     const detail::split_amount split = detail::split_of(amount);
-    unsigned long long rounded_down = 0;
-    unsigned long long largest = 0;
-    for (WeightIt it = first; it != last; ++it) {
-        const detail::exact_share s =
-            detail::share_of(split.magnitude, detail::read_weight(*it).magnitude, sum);
-        rounded_down += s.whole;
-        largest = s.remainder > largest ? s.remainder : largest;
-    }
-    // Fewer than there are weights above zero.
-    const auto left = static_cast<std::size_t>(split.magnitude - rounded_down);
-
-    const bool by_remainder = method != allocation::in_order && left != 0;
-    const detail::remainder_cut cut =
-        by_remainder ? detail::find_cut(first, last, split.magnitude, sum, left, largest)
-                     : detail::remainder_cut{0, 0};
-    std::size_t given = 0;  // in order: hundredths given; by remainder: ties given
-    for (WeightIt it = first; it != last; ++it) {
-        const unsigned long long weight = detail::read_weight(*it).magnitude;
-        const detail::exact_share s = detail::share_of(split.magnitude, weight, sum);
-        bool extra = false;
-        if (by_remainder) {
-            const bool tie = s.remainder == cut.threshold && given < cut.ties;
-            given += tie ? 1 : 0;
-            extra = s.remainder > cut.threshold || tie;
-        } else {
-            extra = weight != 0 && given < left;
-            given += extra ? 1 : 0;
-        }
-        *out = detail::part_of<T>(s.whole + (extra ? 1 : 0), split.negative);
-        ++out;
+    if (detail::constant_evaluated()) {
+        detail::kept_shares kept{};
+        detail::write_parts<T>(kept, first, last, out, split, sum, method);
+    } else {
+        detail::write_parts_at_run_time<T>(first, last, out, split, sum, method);
     }
     return false;
 }

@@ -469,9 +469,90 @@ struct ratio {
     }
 };
 
+// A ratio whose denominator divides 100 times its numerator (19/100, 1/4,
+// 3/20, 7/700): with the magnitude 100 i + f,
+//   (100 i + f) * numerator / d = i * (100 numerator / d) + f * numerator / d,
+// the first term exact, so only f * numerator + the shift, below
+// 255 numerator + d, is divided, by a multiply and a shift that stay in 32
+// bits. A whole part large enough that the count could wrap 32 bits is
+// rare; a count past the type's range is rare in any case.
+struct hundredths_ratio {
+    word_bits whole_factor;  // 100 numerator / d
+    word_bits largest_whole;
+    word_bits multiplier;  // x / d is x * multiplier >> shift for the x divided
+    unsigned shift;
+
+    // Whether r takes this form: with x below bound = 255 numerator + d, k
+    // the first shift whose multiplier m = ceil(2^k / d) leaves x * m below
+    // 2^32 and exact. x / d + x e / (d 2^k), e = m d - 2^k, has the same
+    // whole part as x / d where x e < 2^k.
+    static constexpr bool of(ratio r, hundredths_ratio& result) noexcept {
+        const count_bits d = r.denominator;
+        if (count_bits{r.numerator} * 100 % d != 0) {
+            return false;
+        }
+        const count_bits bound = count_bits{r.numerator} * 255 + d;
+        for (unsigned k = 0; k < 32; ++k) {
+            const count_bits power = count_bits{1} << k;
+            const count_bits m = (power + d - 1) / d;
+            if (bound * m <= (count_bits{1} << 32) && bound * (m * d - power) <= power) {
+                const auto factor = static_cast<word_bits>(count_bits{r.numerator} * 100 / d);
+                const auto largest_quotient = static_cast<word_bits>(bound / d);
+                result = {factor, factor == 0 ? ~0U : (~0U - largest_quotient) / factor,
+                          static_cast<word_bits>(m), k};
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// Every denominator that divides 100, with every numerator, takes the form.
+constexpr bool hundredths_ratios_found() noexcept {
+    for (const word_bits d : {1U, 2U, 4U, 5U, 10U, 20U, 25U, 50U, 100U}) {
+        for (word_bits n = 0; n < 128; ++n) {
+            hundredths_ratio h{};
+            if (!hundredths_ratio::of({n, d, 0}, h)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(hundredths_ratios_found());
+
+template <typename T>
+bool scale_hundredths_blocks(const T* in, std::size_t n, T* out, ratio r, hundredths_ratio h,
+                             rounding mode, const auto& scalar) noexcept {
+    const shifts s = shifts::of(r.denominator, mode);
+    const word_bits even = (r.denominator % 2 == 0 ? ~0U : 0U) & s.half_even;
+    return by_blocks(
+        n, out,
+        [in, r, h, s, even](std::size_t start, auto length, word_bits* buffer) {
+            word_bits rare = 0;
+            for (std::size_t i = 0; i < length; ++i) {
+                const magnitude_lane x = magnitude_at(in, start + i);
+                const word_bits negative = x.negative ^ r.factor_negative;
+                const word_bits whole = x.word >> 8;
+                rare |= x.rare | static_cast<word_bits>(whole > h.largest_whole);
+                const word_bits moved = (x.word & 0xFFU) * r.numerator + s.of_sign(negative);
+                const word_bits q = (moved * h.multiplier) >> h.shift;
+                const word_bits count = whole * h.whole_factor + q;
+                const word_bits tie = even & static_cast<word_bits>(moved == q * r.denominator);
+                buffer[i] = packed<T>(count - (tie & count & 1U), negative, rare);
+            }
+            return block_flags{rare, 0};
+        },
+        scalar);
+}
+
 template <typename T>
 bool scale_blocks(const T* in, std::size_t n, T* out, ratio r, rounding mode,
                   const auto& scalar) noexcept {
+    hundredths_ratio h{};
+    if (hundredths_ratio::of(r, h)) {
+        return scale_hundredths_blocks(in, n, out, r, h, mode, scalar);
+    }
     const divisor d = divisor::of(r.denominator);
     const shifts s = shifts::of(r.denominator, mode);
     const word_bits even = (r.denominator % 2 == 0 ? ~0U : 0U) & s.half_even;
