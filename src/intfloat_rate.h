@@ -360,4 +360,7 @@ constexpr rate operator""_rate() noexcept {
 
 }  // namespace intfloat
 
+// The exact factors that rates make: r / n, inverse(r), r * r.
+#include "intfloat_ratio.h"
+
 #endif  // INTFLOAT_RATE_H
