@@ -411,7 +411,7 @@ inline constexpr int ratio_max_chars = 40;
 // ratio(12, 1) is "12", ratio(-1, 4) is "-1/4". No locale, no terminating
 // NUL. When the text does not fit in [first, last) returns {last,
 // std::errc::value_too_large}; ratio_max_chars always fits.
-constexpr std::to_chars_result to_chars(char* first, char* last, ratio q) noexcept {
+[[nodiscard]] constexpr std::to_chars_result to_chars(char* first, char* last, ratio q) noexcept {
     using detail::total_bits;
     const auto d = static_cast<total_bits>(q.denominator());
     if (q.numerator() >= 0 && detail::rate_unit % d == 0 &&

@@ -329,28 +329,29 @@ constexpr long long signed_share_count(int word, int count, int index) noexcept 
 // The checked twins that the wrap checks call (intfloat_wrap_check.h);
 // defined, and described, with the others below.
 class signed_value;
-constexpr bool ckd_from_whole(signed_value& result, int n) noexcept;
-constexpr bool ckd_add(signed_value& result, signed_value a, signed_value b) noexcept;
-constexpr bool ckd_sub(signed_value& result, signed_value a, signed_value b) noexcept;
-constexpr bool ckd_neg(signed_value& result, signed_value a) noexcept;
-constexpr bool ckd_mul(signed_value& result, signed_value v, int factor) noexcept;
-constexpr bool ckd_div(signed_value& result, signed_value v, int divisor) noexcept;
-constexpr bool ckd_mul(signed_value& result, signed_value a, signed_value b,
-                       intfloat_rounding mode) noexcept;
-constexpr bool ckd_div(signed_value& result, signed_value a, signed_value b,
-                       intfloat_rounding mode) noexcept;
-constexpr bool ckd_scale(signed_value& result, signed_value v, int numerator, int denominator,
-                         intfloat_rounding mode) noexcept;
-constexpr bool ckd_quantize(signed_value& result, signed_value v, value step,
-                            intfloat_rounding mode) noexcept;
-constexpr bool ckd_percent(signed_value& result, signed_value v, signed_value rate,
-                           intfloat_rounding mode) noexcept;
-constexpr bool ckd_percent(signed_value& result, signed_value v, value rate,
-                           intfloat_rounding mode) noexcept;
-constexpr bool ckd_quotient(int& result, signed_value a, signed_value b) noexcept;
-constexpr bool ckd_remainder(signed_value& result, signed_value a, signed_value b) noexcept;
-constexpr bool ckd_to_signed(signed_value& result, value v) noexcept;
-constexpr bool ckd_to_unsigned(value& result, signed_value v) noexcept;
+[[nodiscard]] constexpr bool ckd_from_whole(signed_value& result, int n) noexcept;
+[[nodiscard]] constexpr bool ckd_add(signed_value& result, signed_value a, signed_value b) noexcept;
+[[nodiscard]] constexpr bool ckd_sub(signed_value& result, signed_value a, signed_value b) noexcept;
+[[nodiscard]] constexpr bool ckd_neg(signed_value& result, signed_value a) noexcept;
+[[nodiscard]] constexpr bool ckd_mul(signed_value& result, signed_value v, int factor) noexcept;
+[[nodiscard]] constexpr bool ckd_div(signed_value& result, signed_value v, int divisor) noexcept;
+[[nodiscard]] constexpr bool ckd_mul(signed_value& result, signed_value a, signed_value b,
+                                     intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_div(signed_value& result, signed_value a, signed_value b,
+                                     intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_scale(signed_value& result, signed_value v, int numerator,
+                                       int denominator, intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_quantize(signed_value& result, signed_value v, value step,
+                                          intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_percent(signed_value& result, signed_value v, signed_value rate,
+                                         intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_percent(signed_value& result, signed_value v, value rate,
+                                         intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_quotient(int& result, signed_value a, signed_value b) noexcept;
+[[nodiscard]] constexpr bool ckd_remainder(signed_value& result, signed_value a,
+                                           signed_value b) noexcept;
+[[nodiscard]] constexpr bool ckd_to_signed(signed_value& result, value v) noexcept;
+[[nodiscard]] constexpr bool ckd_to_unsigned(value& result, signed_value v) noexcept;
 
 // One intfloat word read as a signed amount. Trivially copyable, standard
 // layout and the size of an int.
@@ -459,11 +460,11 @@ constexpr value to_unsigned(signed_value v) noexcept {
 // amount or, for a stored fraction above 99 at the top of the integer field,
 // a small amount (integer 16777215 with fraction 255 is 16777217.55 as a
 // value and 1.55 as an amount).
-constexpr bool ckd_to_signed(signed_value& result, value v) noexcept {
+[[nodiscard]] constexpr bool ckd_to_signed(signed_value& result, value v) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(to_signed(v), signed_value::from_word(v.word()));
     return v.hundredths() >= detail::signed_half;
 }
-constexpr bool ckd_to_unsigned(value& result, signed_value v) noexcept {
+[[nodiscard]] constexpr bool ckd_to_unsigned(value& result, signed_value v) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(to_unsigned(v), value::from_word(v.word()));
     return result.hundredths() >= detail::signed_half;
 }
@@ -679,32 +680,34 @@ constexpr signed_value share(signed_value total, int count, int index) noexcept 
 // false with r = -1.50.
 
 // signed_value::from_whole(n); true when n is outside -8388608 .. 8388607.
-constexpr bool ckd_from_whole(signed_value& result, int n) noexcept {
+[[nodiscard]] constexpr bool ckd_from_whole(signed_value& result, int n) noexcept {
     result =
         INTFLOAT_WRAP_UNCHECKED(signed_value::from_whole(n),
                                 signed_value::from_hundredths(static_cast<long long>(n) * 100));
     return !detail::is_signed_amount(static_cast<long long>(n) * 100);
 }
-constexpr bool ckd_add(signed_value& result, signed_value a, signed_value b) noexcept {
+[[nodiscard]] constexpr bool ckd_add(signed_value& result, signed_value a,
+                                     signed_value b) noexcept {
     result =
         INTFLOAT_WRAP_UNCHECKED(a + b, signed_value::from_word(intfloat_add(a.word(), b.word())));
     return !detail::is_signed_amount(static_cast<long long>(a.hundredths()) + b.hundredths());
 }
-constexpr bool ckd_sub(signed_value& result, signed_value a, signed_value b) noexcept {
+[[nodiscard]] constexpr bool ckd_sub(signed_value& result, signed_value a,
+                                     signed_value b) noexcept {
     result =
         INTFLOAT_WRAP_UNCHECKED(a - b, signed_value::from_word(intfloat_sub(a.word(), b.word())));
     return !detail::is_signed_amount(static_cast<long long>(a.hundredths()) - b.hundredths());
 }
-constexpr bool ckd_neg(signed_value& result, signed_value a) noexcept {
+[[nodiscard]] constexpr bool ckd_neg(signed_value& result, signed_value a) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(-a, signed_value::from_word(intfloat_sub(0, a.word())));
     return !detail::is_signed_amount(-static_cast<long long>(a.hundredths()));
 }
-constexpr bool ckd_mul(signed_value& result, signed_value v, int factor) noexcept {
+[[nodiscard]] constexpr bool ckd_mul(signed_value& result, signed_value v, int factor) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         v * factor, signed_value::from_word(detail::signed_product(v.word(), factor)));
     return !detail::is_signed_amount(static_cast<long long>(v.hundredths()) * factor);
 }
-constexpr bool ckd_div(signed_value& result, signed_value v, int divisor) noexcept {
+[[nodiscard]] constexpr bool ckd_div(signed_value& result, signed_value v, int divisor) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         v / divisor,
         signed_value::from_word(
@@ -712,14 +715,14 @@ constexpr bool ckd_div(signed_value& result, signed_value v, int divisor) noexce
                          : detail::signed_word_near(detail::signed_quotient(v.word(), divisor))));
     return divisor == 0 || !detail::is_signed_amount(detail::signed_quotient(v.word(), divisor));
 }
-constexpr bool ckd_mul(signed_value& result, signed_value a, signed_value b,
-                       rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_mul(signed_value& result, signed_value a, signed_value b,
+                                     rounding mode) noexcept {
     const long long count = detail::signed_mul_count(a.word(), b.word(), mode);
     result = signed_value::from_word(detail::signed_word(count));
     return !detail::is_signed_amount(count);
 }
-constexpr bool ckd_div(signed_value& result, signed_value a, signed_value b,
-                       rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_div(signed_value& result, signed_value a, signed_value b,
+                                     rounding mode) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         div(a, b, mode), detail::means_zero(b.word())
                              ? signed_value{}
@@ -728,8 +731,8 @@ constexpr bool ckd_div(signed_value& result, signed_value a, signed_value b,
     return b.hundredths() == 0 || !detail::is_signed_amount(detail::amount_of(
                                       detail::signed_div_count(a.word(), b.word(), mode)));
 }
-constexpr bool ckd_scale(signed_value& result, signed_value v, int numerator, int denominator,
-                         rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_scale(signed_value& result, signed_value v, int numerator,
+                                       int denominator, rounding mode) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         scale(v, numerator, denominator, mode),
         denominator == 0 ? signed_value{}
@@ -739,8 +742,8 @@ constexpr bool ckd_scale(signed_value& result, signed_value v, int numerator, in
            !detail::is_signed_amount(detail::amount_of(
                detail::signed_scale_count(v.word(), numerator, denominator, mode)));
 }
-constexpr bool ckd_quantize(signed_value& result, signed_value v, value step,
-                            rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_quantize(signed_value& result, signed_value v, value step,
+                                          rounding mode) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         quantize(v, step, mode),
         step.hundredths() == 0
@@ -790,12 +793,12 @@ constexpr signed_value percent(signed_value v, value rate, rounding mode) noexce
                                detail::wraps_toward(v < signed_value{}), v, rate, mode);
     return scale(v, rate.hundredths(), 10000, mode);
 }
-constexpr bool ckd_percent(signed_value& result, signed_value v, signed_value rate,
-                           rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_percent(signed_value& result, signed_value v, signed_value rate,
+                                         rounding mode) noexcept {
     return ckd_scale(result, v, rate.hundredths(), 10000, mode);
 }
-constexpr bool ckd_percent(signed_value& result, signed_value v, value rate,
-                           rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_percent(signed_value& result, signed_value v, value rate,
+                                         rounding mode) noexcept {
     return ckd_scale(result, v, rate.hundredths(), 10000, mode);
 }
 
@@ -814,12 +817,13 @@ constexpr signed_value remainder(signed_value a, signed_value b) noexcept {
     return b.hundredths() == 0 ? signed_value{}
                                : signed_value::from_hundredths(a.hundredths() % b.hundredths());
 }
-constexpr bool ckd_quotient(int& result, signed_value a, signed_value b) noexcept {
+[[nodiscard]] constexpr bool ckd_quotient(int& result, signed_value a, signed_value b) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(quotient(a, b),
                                      b.hundredths() == 0 ? 0 : a.hundredths() / b.hundredths());
     return b.hundredths() == 0;
 }
-constexpr bool ckd_remainder(signed_value& result, signed_value a, signed_value b) noexcept {
+[[nodiscard]] constexpr bool ckd_remainder(signed_value& result, signed_value a,
+                                           signed_value b) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         remainder(a, b), b.hundredths() == 0
                              ? signed_value{}
@@ -838,7 +842,8 @@ std::to_chars_result to_chars_short_or_not_canonical(char* first, char* last, in
 // then the text of intfloat_to_chars: "-12.50", "0.00", "8388607.99",
 // "-8388608.00". It never writes "-0.00". {last, std::errc::value_too_large}
 // when it does not fit, with nothing written; intfloat_max_chars always fits.
-inline std::to_chars_result to_chars(char* first, char* last, signed_value v) noexcept {
+[[nodiscard]] inline std::to_chars_result to_chars(char* first, char* last,
+                                                   signed_value v) noexcept {
     using namespace intfloat_detail;
     const word_bits word = bits(v.word());
     // What nearly every call takes: room for every text, and a canonical
@@ -869,8 +874,8 @@ inline std::to_chars_result to_chars(char* first, char* last, signed_value v) no
 //    or an inexact one ("-1.234"): returns
 //    {one past the match, std::errc::result_out_of_range}.
 // On any error v is left untouched.
-inline std::from_chars_result from_chars(const char* first, const char* last,
-                                         signed_value& v) noexcept {
+[[nodiscard]] inline std::from_chars_result from_chars(const char* first, const char* last,
+                                                       signed_value& v) noexcept {
     using namespace intfloat_detail;
     if (first == last) {
         return {first, std::errc::invalid_argument};

@@ -159,7 +159,8 @@ parse_result<total> parse_total(std::string_view text, const text_style& style) 
 //    offset just past the number's last digit}: "12.345" at 6.
 // On an error nothing is read: value is T{}.
 template <typename T>
-parse_result<T> parse(std::string_view text, const text_style& style = text_style::c()) noexcept {
+[[nodiscard]] parse_result<T> parse(std::string_view text,
+                                    const text_style& style = text_style::c()) noexcept {
     static_assert(
         std::is_same_v<T, value> || std::is_same_v<T, signed_value> || std::is_same_v<T, total>,
         "intfloat::parse reads intfloat::value, intfloat::signed_value or intfloat::total");
@@ -179,10 +180,12 @@ parse_result<T> parse(std::string_view text, const text_style& style = text_styl
 // {one past the last character written, std::errc{}}; when the text does
 // not fit in [first, last) returns {last, std::errc::value_too_large} and
 // writes nothing. It allocates nothing.
-std::to_chars_result to_chars(char* first, char* last, value v, const text_style& style) noexcept;
-std::to_chars_result to_chars(char* first, char* last, signed_value v,
-                              const text_style& style) noexcept;
-std::to_chars_result to_chars(char* first, char* last, total t, const text_style& style) noexcept;
+[[nodiscard]] std::to_chars_result to_chars(char* first, char* last, value v,
+                                            const text_style& style) noexcept;
+[[nodiscard]] std::to_chars_result to_chars(char* first, char* last, signed_value v,
+                                            const text_style& style) noexcept;
+[[nodiscard]] std::to_chars_result to_chars(char* first, char* last, total t,
+                                            const text_style& style) noexcept;
 
 // The text of to_chars with the style.
 std::string to_string(value v, const text_style& style);

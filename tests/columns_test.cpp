@@ -126,7 +126,7 @@ const char* path_name(columns::path p) {
 class OnEachPath : public ::testing::TestWithParam<columns::path> {
 protected:
     void SetUp() override { ASSERT_TRUE(columns::use_path(GetParam())); }
-    void TearDown() override { columns::use_path(columns::path::automatic); }
+    void TearDown() override { EXPECT_TRUE(columns::use_path(columns::path::automatic)); }
 };
 
 // Collects the first disagreement with the scalar operation, and counts them.
@@ -267,12 +267,14 @@ void check_all(Differences& d, const T* in, const T* b, std::size_t n, std::size
             if constexpr (std::is_same_v<T, value>) {
                 std::vector<signed_value> middle(count);
                 const bool changed = columns::to_signed(x, count, middle.data());
-                columns::to_unsigned(middle.data(), count, out);
+                // The words of the way back are compared; its flag is the first's.
+                static_cast<void>(columns::to_unsigned(middle.data(), count, out));
                 return changed;
             } else {
                 std::vector<value> middle(count);
                 const bool changed = columns::to_unsigned(x, count, middle.data());
-                columns::to_signed(middle.data(), count, out);
+                // The words of the way back are compared; its flag is the first's.
+                static_cast<void>(columns::to_signed(middle.data(), count, out));
                 return changed;
             }
         },
