@@ -937,22 +937,60 @@ std::ostream& operator<<(std::ostream& out, signed_value v);
 // fails; if the stream cannot take it back, badbit is set as well.
 std::istream& operator>>(std::istream& in, signed_value& v);
 
+namespace detail {
+
+// What the literal of 8388608.00 gives: no amount, as 8388608.00 is none,
+// but the operand of a unary minus, which gives -8388608.00, the lowest
+// amount. The literal names one object of this type, so the minus takes it
+// by reference; anything else copies it, and the copy does not compile.
+// One type for each spelling, so that each refused literal reports.
+template <typename Signed, char... Chars>
+struct lowest_magnitude {
+    constexpr lowest_magnitude() noexcept = default;
+    lowest_magnitude(const lowest_magnitude&) noexcept {
+        static_assert(sizeof(Signed) == 0,
+                      "a signed intfloat literal is decimal digits, optionally a point and digits "
+                      "with only zeros past the hundredths, from 0 to 8388607.99, or "
+                      "8388608.00 after a unary minus");
+    }
+    lowest_magnitude& operator=(const lowest_magnitude&) = delete;
+
+    // -8388608.00: the word of 8388608.00, read as a signed amount.
+    friend constexpr Signed operator-(const lowest_magnitude&) noexcept {
+        return Signed::from_word(intfloat_from_hundredths(signed_half));
+    }
+};
+
+template <typename Signed, char... Chars>
+inline constexpr lowest_magnitude<Signed, Chars...> lowest_magnitude_object{};
+template <typename Signed, char... Chars>
+constexpr const lowest_magnitude<Signed, Chars...>& lowest_magnitude_of() noexcept {
+    return lowest_magnitude_object<Signed, Chars...>;
+}
+
+}  // namespace detail
+
 namespace literals {
 
 // 12.50_sif, 7_sif, 0.05_sif: the amount the literal's characters spell,
 // read at compile time by the grammar of intfloat_from_chars, from 0 to
-// 8388607.99. A negative amount is a unary minus on a literal: -12.50_sif.
-// -8388608.00 has no literal, as INT_MIN has none (the minus would apply to
-// 8388608.00, which is out of range): it is
-// std::numeric_limits<signed_value>::min(). Text that is no amount, such as
-// 8388608_sif, 1.234_sif or 1e3_sif, does not compile.
+// 8388607.99. A negative amount is a unary minus on a literal: -12.50_sif,
+// and -8388608.00_sif, the lowest, std::numeric_limits<signed_value>::min()
+// (8388608.00_sif is the operand of that minus alone, and is no amount).
+// Text that is no amount, such as 8388608.01_sif, 1.234_sif or 1e3_sif,
+// does not compile.
 template <char... Chars>
-constexpr signed_value operator""_sif() noexcept {
+constexpr decltype(auto) operator""_sif() noexcept {
     constexpr detail::literal_reading reading = detail::read_literal<Chars...>();
-    static_assert(reading.is_value && intfloat_hundredths(reading.word) < detail::signed_half,
-                  "a signed intfloat literal is decimal digits, optionally a point and digits "
-                  "with only zeros past the hundredths, from 0 to 8388607.99");
-    return signed_value::from_word(reading.word);
+    if constexpr (reading.is_value && intfloat_hundredths(reading.word) == detail::signed_half) {
+        return detail::lowest_magnitude_of<signed_value, Chars...>();
+    } else {
+        static_assert(reading.is_value && intfloat_hundredths(reading.word) < detail::signed_half,
+                      "a signed intfloat literal is decimal digits, optionally a point and digits "
+                      "with only zeros past the hundredths, from 0 to 8388607.99, or "
+                      "8388608.00 after a unary minus");
+        return signed_value::from_word(reading.word);
+    }
 }
 
 }  // namespace literals
