@@ -74,8 +74,7 @@ struct ratio_maker {
 [[nodiscard]] constexpr bool ckd_div(ratio& result, ratio a, ratio b) noexcept;
 [[nodiscard]] constexpr bool ckd_mul(ratio& result, rate a, rate b) noexcept;
 template <typename N, detail::if_total_factor<N> = 0>
-[[nodiscard]] constexpr bool ckd_div(ratio& result, rate r, N n) noexcept;
-[[nodiscard]] constexpr bool ckd_inverse(ratio& result, rate r) noexcept;
+[[nodiscard]] constexpr bool ckd_div(ratio& result, ratio q, N n) noexcept;
 [[nodiscard]] constexpr bool ckd_inverse(ratio& result, ratio q) noexcept;
 
 namespace detail {
@@ -160,8 +159,6 @@ constexpr ratio_terms terms_of(ratio q) noexcept {
             static_cast<total_bits>(q.denominator())};
 }
 
-constexpr ratio_terms terms_of(rate r) noexcept { return terms_of(ratio(r)); }
-
 // The ratio of a sign and two exact magnitudes, already in lowest terms,
 // and whether they fit: a numerator up to 2^63 below zero and 2^63 - 1
 // above it, a denominator up to 2^63 - 1. 0 otherwise.
@@ -240,19 +237,16 @@ constexpr ratio_terms terms_of_integer(N n) noexcept {
     return ckd_mul(result, ratio(a), ratio(b));
 }
 template <typename N, detail::if_total_factor<N>>
-[[nodiscard]] constexpr bool ckd_div(ratio& result, rate r, N n) noexcept {
+[[nodiscard]] constexpr bool ckd_div(ratio& result, ratio q, N n) noexcept {
     if (n == 0) {
         result = ratio{};
         return true;
     }
     return detail::store(result,
-                         detail::quotient(detail::terms_of(r), detail::terms_of_integer(n)));
+                         detail::quotient(detail::terms_of(q), detail::terms_of_integer(n)));
 }
 [[nodiscard]] constexpr bool ckd_inverse(ratio& result, ratio q) noexcept {
     return ckd_div(result, ratio(1, 1), q);
-}
-[[nodiscard]] constexpr bool ckd_inverse(ratio& result, rate r) noexcept {
-    return ckd_inverse(result, ratio(r));
 }
 
 // a * b and a / b, exact, in lowest terms: ratio(1, 3) * ratio(3, 4) is
@@ -271,32 +265,27 @@ constexpr ratio operator/(ratio a, ratio b) noexcept {
 // The product of two rates, exact: 1.5_rate * 1.5_rate is 9/4.
 constexpr ratio operator*(rate a, rate b) noexcept { return ratio(a) * ratio(b); }
 
-// A rate divided by an integer n, exact: 0.0325_rate / 12 is 13/4800, the
-// monthly share of a yearly rate. An n of 0 gives 0.
+// A rate or a ratio divided by an integer n of any type, exact:
+// 0.0325_rate / 12 is 13/4800, the monthly share of a yearly rate. An n of
+// 0 gives 0.
 template <typename N, detail::if_total_factor<N> = 0>
-constexpr ratio operator/(rate r, N n) noexcept {
-    INTFLOAT_WRAP_CHECK(ratio, ckd_div, "/", detail::terms_direction(n == 0), r, n);
+constexpr ratio operator/(ratio q, N n) noexcept {
+    INTFLOAT_WRAP_CHECK(ratio, ckd_div, "/", detail::terms_direction(n == 0), q, n);
     ratio result;
-    static_cast<void>(ckd_div(result, r, n));
+    static_cast<void>(ckd_div(result, q, n));
     return result;
 }
 // A float, bool or character is no divisor.
 template <typename F, detail::if_no_count<F> = 0>
-ratio operator/(rate, F) = delete;  // write r / n for an integer n, or ratio(a, b) * r
+ratio operator/(ratio, F) = delete;  // write r / n for an integer n, or r * ratio(a, b)
 
-// 1 / r, exact: inverse(1.0842_rate) is 5000/5421, the rate back. The
-// inverse of 0 is 0.
+// 1 / q for a ratio or a rate, exact: inverse(1.0842_rate) is 5000/5421,
+// the rate back. The inverse of 0 is 0; that of LLONG_MIN / 1 does not fit.
 constexpr ratio inverse(ratio q) noexcept {
     INTFLOAT_WRAP_CHECK(ratio, ckd_inverse, "inverse", detail::terms_direction(q.numerator() == 0),
                         q);
     ratio result;
     static_cast<void>(ckd_inverse(result, q));
-    return result;
-}
-constexpr ratio inverse(rate r) noexcept {
-    INTFLOAT_WRAP_CHECK(ratio, ckd_inverse, "inverse", detail::wrap_direction::zero_divisor, r);
-    ratio result;
-    static_cast<void>(ckd_inverse(result, r));
     return result;
 }
 
@@ -461,7 +450,8 @@ inline std::string to_string(ratio q) {
 // writes it.
 std::ostream& operator<<(std::ostream& out, ratio q);
 
-// A ratio is a factor, not an amount: it adds to nothing. A number is no
+// A ratio is a factor, not an amount: it adds to nothing, and is applied
+// by scale. A number is no
 // factor either (0.375 as a double is not 0.375): the deleted scale is the
 // best match for one, so the compiler shows its advice.
 // clang-format off
@@ -473,6 +463,10 @@ template <typename A, detail::if_amount<A> = 0>
 A operator+(ratio, A) = delete;  // a rate or ratio is a factor: write scale(a, q, mode) + a
 template <typename A, detail::if_amount<A> = 0>
 A operator-(A, ratio) = delete;  // a rate or ratio is a factor: write a - scale(a, q, mode)
+template <typename A, detail::if_amount<A> = 0>
+A& operator+=(A&, ratio) = delete;  // a rate or ratio is a factor: write a += scale(a, q, mode)
+template <typename A, detail::if_amount<A> = 0>
+A& operator-=(A&, ratio) = delete;  // a rate or ratio is a factor: write a -= scale(a, q, mode)
 template <typename A, detail::if_amount<A> = 0>
 A operator*(A, ratio) = delete;  // write scale(a, q, mode)
 template <typename A, detail::if_amount<A> = 0>

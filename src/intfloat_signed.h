@@ -435,9 +435,9 @@ public:
         return *this;
     }
     template <typename F, detail::if_no_count<F> = 0>
-    signed_value& operator*=(F) = delete;
+    signed_value& operator*=(F) = delete;  // write scale(x, 1.5_rate, mode)
     template <typename F, detail::if_no_count<F> = 0>
-    signed_value& operator/=(F) = delete;
+    signed_value& operator/=(F) = delete;  // write scale(x, inverse(1.5_rate), mode)
 
 private:
     int word_ = 0;
@@ -489,11 +489,11 @@ constexpr signed_value operator*(signed_value v, int factor) noexcept { return v
 constexpr signed_value operator*(int factor, signed_value v) noexcept { return v *= factor; }
 constexpr signed_value operator/(signed_value v, int divisor) noexcept { return v /= divisor; }
 template <typename F, detail::if_no_count<F> = 0>
-signed_value operator*(signed_value, F) = delete;
+signed_value operator*(signed_value, F) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-signed_value operator*(F, signed_value) = delete;
+signed_value operator*(F, signed_value) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-signed_value operator/(signed_value, F) = delete;
+signed_value operator/(signed_value, F) = delete;  // write scale(x, inverse(1.5_rate), mode)
 
 // -1, 0 or 1 as a is less than, equal to or greater than b, by amount:
 // -0.01 is less than 0.00.
@@ -772,9 +772,9 @@ signed_value share(signed_value, C, I) = delete;
 template <typename F, detail::if_no_count<F> = 0>
 bool ckd_from_whole(signed_value&, F) = delete;
 template <typename F, detail::if_no_count<F> = 0>
-bool ckd_mul(signed_value&, signed_value, F) = delete;
+bool ckd_mul(signed_value&, signed_value, F) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-bool ckd_div(signed_value&, signed_value, F) = delete;
+bool ckd_div(signed_value&, signed_value, F) = delete;  // write scale(x, inverse(1.5_rate), mode)
 template <typename N, typename D, detail::if_either_no_count<N, D> = 0>
 bool ckd_scale(signed_value&, signed_value, N, D, rounding) = delete;
 

@@ -347,15 +347,15 @@ constexpr total operator/(total t, N n) noexcept {
 // A float, bool or character is no factor; two amounts multiply and divide
 // with one rounding by mul and div.
 template <typename F, detail::if_no_count<F> = 0>
-total operator*(total, F) = delete;
+total operator*(total, F) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-total operator*(F, total) = delete;
+total operator*(F, total) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-total operator/(total, F) = delete;
+total operator/(total, F) = delete;  // write scale(x, inverse(1.5_rate), mode)
 template <typename F, detail::if_no_count<F> = 0>
-total& operator*=(total&, F) = delete;
+total& operator*=(total&, F) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-total& operator/=(total&, F) = delete;
+total& operator/=(total&, F) = delete;          // write scale(x, inverse(1.5_rate), mode)
 total operator*(total, total) = delete;         // write mul(a, b, rounding)
 total operator*(total, value) = delete;         // write mul(a, b, rounding)
 total operator*(value, total) = delete;         // write mul(a, b, rounding)
@@ -662,9 +662,9 @@ template <typename N, detail::if_total_factor<N>>
            detail::magnitude_limit(negative);
 }
 template <typename F, detail::if_no_count<F> = 0>
-bool ckd_mul(total&, total, F) = delete;
+bool ckd_mul(total&, total, F) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-bool ckd_div(total&, total, F) = delete;
+bool ckd_div(total&, total, F) = delete;  // write scale(x, inverse(1.5_rate), mode)
 template <typename A, typename B, detail::if_total_pair<A, B>>
 [[nodiscard]] constexpr bool ckd_mul(total& result, A a, B b, rounding mode) noexcept {
     const auto product = detail::mul_count(detail::amount_of(a), detail::amount_of(b), mode);

@@ -185,9 +185,9 @@ public:
         return *this;
     }
     template <typename F, detail::if_no_count<F> = 0>
-    value& operator*=(F) = delete;
+    value& operator*=(F) = delete;  // write scale(x, 1.5_rate, mode)
     template <typename F, detail::if_no_count<F> = 0>
-    value& operator/=(F) = delete;
+    value& operator/=(F) = delete;      // write scale(x, inverse(1.5_rate), mode)
     value& operator*=(value) = delete;  // write v = mul(v, b, rounding)
     value& operator/=(value) = delete;  // write v = div(v, b, rounding)
     template <typename N, detail::if_arithmetic<N> = 0>
@@ -226,11 +226,11 @@ constexpr value operator*(value v, int factor) noexcept { return v *= factor; }
 constexpr value operator*(int factor, value v) noexcept { return v *= factor; }
 constexpr value operator/(value v, int divisor) noexcept { return v /= divisor; }
 template <typename F, detail::if_no_count<F> = 0>
-value operator*(value, F) = delete;
+value operator*(value, F) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-value operator*(F, value) = delete;
+value operator*(F, value) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-value operator/(value, F) = delete;
+value operator/(value, F) = delete;      // write scale(x, inverse(1.5_rate), mode)
 value operator*(value, value) = delete;  // write mul(a, b, rounding)
 value operator/(value, value) = delete;  // write div(a, b, rounding)
 
@@ -354,13 +354,13 @@ bool ckd_from_whole(value&, F) = delete;
     return detail::checked(result, intfloat_ckd_mul, v.word(), factor);
 }
 template <typename F, detail::if_no_count<F> = 0>
-bool ckd_mul(value&, value, F) = delete;
+bool ckd_mul(value&, value, F) = delete;  // write scale(x, 1.5_rate, mode)
 // v / divisor; true for a divisor of 0 or a negative quotient.
 [[nodiscard]] constexpr bool ckd_div(value& result, value v, int divisor) noexcept {
     return detail::checked(result, intfloat_ckd_div, v.word(), divisor);
 }
 template <typename F, detail::if_no_count<F> = 0>
-bool ckd_div(value&, value, F) = delete;
+bool ckd_div(value&, value, F) = delete;  // write scale(x, inverse(1.5_rate), mode)
 // mul, div, scale and quantize; true when the rounded result is out of
 // range or the divisor, denominator or step gave 0.00.
 [[nodiscard]] constexpr bool ckd_mul(value& result, value a, value b, rounding mode) noexcept {

@@ -45,6 +45,7 @@ static_assert(!can_multiply<value, ratio>::value && !can_multiply<ratio, total>:
 static_assert(0.0325_rate / 12 == ratio(13, 4800));
 static_assert(inverse(1.0842_rate) == ratio(5000, 5421));
 static_assert(1.5_rate * 1.5_rate == ratio(9, 4));
+static_assert(ratio(1, 3) / 2 == ratio(1, 6) && ratio(1, 3) / -2LL == ratio(-1, 6));
 static_assert(ratio(1, 3) * ratio(3, 4) == ratio(1, 4));
 static_assert(ratio(1, 3) / ratio(-2, 9) == ratio(-3, 2));
 static_assert(ratio(6, -4).numerator() == -3 && ratio(6, -4).denominator() == 2);
