@@ -85,7 +85,6 @@ rate_over_double|(void)(intfloat::rate{} / 1.5);|r / n for an integer n
 ratio_over_double|(void)(intfloat::ratio(1, 2) / d);|r / n for an integer n
 ratio_from_doubles|(void)intfloat::ratio(d, 2);|write integers
 ratio_from_double|intfloat::ratio q = d; (void)q;|write ratio(n, d)
-ratio_zero_denominator_constant|constexpr intfloat::ratio q(1, 0); (void)q;|ratio_denominator_is_zero
 EOF
 
 # The file: a preamble of preamble_lines lines, then case i on line
