@@ -40,6 +40,7 @@
 #include <system_error>  // std::errc
 
 #include "intfloat_rate.h"
+#include "intfloat_ratio.h"
 #include "intfloat_signed.h"
 #include "intfloat_total.h"
 #include "intfloat_value.h"
@@ -90,6 +91,11 @@ total sum(const signed_value* in, std::size_t n) noexcept;
 [[nodiscard]] bool scale(const value* in, std::size_t n, value* out, rate r,
                          rounding mode) noexcept;
 [[nodiscard]] bool scale(const signed_value* in, std::size_t n, signed_value* out, rate r,
+                         rounding mode) noexcept;
+// By an exact ratio: scale(in, n, out, 0.0325_rate / 12, mode).
+[[nodiscard]] bool scale(const value* in, std::size_t n, value* out, ratio q,
+                         rounding mode) noexcept;
+[[nodiscard]] bool scale(const signed_value* in, std::size_t n, signed_value* out, ratio q,
                          rounding mode) noexcept;
 
 // out[i] = mul(a[i], b[i], mode), prices times quantities; true when any
@@ -233,6 +239,14 @@ constexpr std::size_t shortest(std::size_t a, std::size_t b, std::size_t c) noex
 [[nodiscard]] inline bool scale(std::span<const signed_value> in, std::span<signed_value> out,
                                 rate r, rounding mode) noexcept {
     return scale(in.data(), detail::shortest(in.size(), out.size()), out.data(), r, mode);
+}
+[[nodiscard]] inline bool scale(std::span<const value> in, std::span<value> out, ratio q,
+                                rounding mode) noexcept {
+    return scale(in.data(), detail::shortest(in.size(), out.size()), out.data(), q, mode);
+}
+[[nodiscard]] inline bool scale(std::span<const signed_value> in, std::span<signed_value> out,
+                                ratio q, rounding mode) noexcept {
+    return scale(in.data(), detail::shortest(in.size(), out.size()), out.data(), q, mode);
 }
 [[nodiscard]] inline bool mul(std::span<const value> a, std::span<const value> b,
                               std::span<value> out, rounding mode) noexcept {
