@@ -37,9 +37,12 @@ static_assert(std::is_trivially_copyable_v<ratio> && std::is_standard_layout_v<r
 static_assert(!std::is_constructible_v<ratio, double> && !std::is_constructible_v<ratio, int>);
 static_assert(!std::is_constructible_v<ratio, double, int>);
 static_assert(std::is_convertible_v<rate, ratio> && !std::is_convertible_v<ratio, rate>);
-static_assert(!can_add<value, ratio>::value && !can_add<total, ratio>::value);
-static_assert(!can_add<signed_value, rate>::value && !can_add<ratio, ratio>::value);
-static_assert(!can_multiply<value, ratio>::value && !can_multiply<ratio, total>::value);
+static_assert(!can_add<value, ratio>::value);
+static_assert(!can_add<total, ratio>::value);
+static_assert(!can_add<signed_value, rate>::value);
+static_assert(!can_add<ratio, ratio>::value);
+static_assert(!can_multiply<value, ratio>::value);
+static_assert(!can_multiply<ratio, total>::value);
 
 // The factors a user meets, in constant expressions.
 static_assert(0.0325_rate / 12 == ratio(13, 4800));
