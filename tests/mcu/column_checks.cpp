@@ -124,9 +124,9 @@ void of_type(const char* name) noexcept {
     for (std::size_t i = 0; i < n; ++i) {
         counts[i] = static_cast<long long>(edge_words[i]) * 3;
         c.want[i] = T::from_hundredths(counts[i]);
-        any_out = any_out || (std::is_same_v<T, value>
-                                  ? !intfloat_detail::is_exact_count(counts[i])
-                                  : !intfloat::detail::is_signed_amount(counts[i]));
+        any_out =
+            any_out || (std::is_same_v<T, value> ? !intfloat_detail::is_exact_count(counts[i])
+                                                 : !intfloat::detail::is_signed_amount(counts[i]));
     }
     report::expect(columns::from_hundredths(counts, n, c.got) == any_out && c.same(), name, 43);
     // The text, a line each, read back: the first eight words, whose texts
