@@ -89,8 +89,9 @@ inline void ratio_denominator_is_zero() noexcept {}
 }  // namespace detail
 
 // An exact factor numerator / denominator in lowest terms, the denominator
-// above 0. Trivially copyable, standard layout, two long longs.
-class ratio {
+// above 0. Trivially copyable, standard layout, two long longs. A ratio
+// that a function or an operator makes is its only output: [[nodiscard]].
+class [[nodiscard]] ratio {
 public:
     // 0.
     constexpr ratio() noexcept = default;

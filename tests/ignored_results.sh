@@ -34,6 +34,9 @@ ratio_product|ckd_mul(q, q, q);
 ratio_quotient|ckd_div(q, q, q);
 rate_over_integer|ckd_div(q, r, i);
 rate_inverse|ckd_inverse(q, r);
+ratio_inverse_plain|inverse(r);
+ratio_over_integer_plain|r / i;
+ratio_product_plain|q * q;
 allocate|value p[2]; allocate(v, w, w + 2, p);
 parse|intfloat::parse<total>("1.00", intfloat::text_style::c());
 value_to_chars|to_chars(b, b + 64, v);
@@ -110,7 +113,7 @@ check() {
             else
                 problem=
             fi
-        elif grep -q -e "ignoring return value" "$work/line"; then
+        elif grep -q -e "ignoring return" "$work/line"; then
             problem=
         else
             problem="no warning of the ignored result: $body"
