@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: BSL-1.0
-// Built by ctest, not by the build: a ratio with a denominator of 0 in a
-// constant expression must not compile, and the compiler's message must
-// name why.
+// Built by ctest, not by the build: a ratio made in a constant expression
+// with the denominator INTFLOAT_TEST_DENOMINATOR. With 1 this must compile;
+// with 0 it must not, and the compiler's message must name why.
 #include <intfloat_ratio.h>
 
-constexpr intfloat::ratio zero_denominator(1, 0);
+#ifndef INTFLOAT_TEST_DENOMINATOR
+#define INTFLOAT_TEST_DENOMINATOR 1
+#endif
+
+static_assert(intfloat::ratio(1, INTFLOAT_TEST_DENOMINATOR).denominator() >= 1);
