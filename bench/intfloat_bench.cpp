@@ -518,7 +518,8 @@ void register_text(const TextSet& set) {
     add("from_chars/intfloat", [&t](State& s) {
         over_texts_read(s, t, [](const char* first, const char* last) {
             int value = 0;
-            intfloat_from_chars(first, last, value);
+            // Every text is a value: the read is what is timed.
+            static_cast<void>(intfloat_from_chars(first, last, value));
             return value;
         });
     });
@@ -782,14 +783,16 @@ void register_signed() {
     benchmark::RegisterBenchmark("from_chars/value", [](State& s) {
         over_slots(s, in.value_texts, in.value_lengths, [](const char* first, const char* last) {
             value v;
-            from_chars(first, last, v);
+            // Every text is a value: the read is what is timed.
+            static_cast<void>(from_chars(first, last, v));
             return v;
         });
     });
     benchmark::RegisterBenchmark("from_chars/signed", [](State& s) {
         over_slots(s, in.amount_texts, in.amount_lengths, [](const char* first, const char* last) {
             signed_value v;
-            from_chars(first, last, v);
+            // Every text is an amount: the read is what is timed.
+            static_cast<void>(from_chars(first, last, v));
             return v;
         });
     });
@@ -1007,7 +1010,8 @@ void register_totals() {
     RegisterBenchmark("total/rate_text/intfloat", [](State& s) {
         const std::string_view text = "1.0842";
         rate r;
-        from_chars(text.data(), text.data() + text.size(), r);
+        // The text is a rate: only the scale is timed.
+        static_cast<void>(from_chars(text.data(), text.data() + text.size(), r));
         benchmark::DoNotOptimize(r);
         over_values(s, in.prices, [r](total t) { return scale(t, r, half_even); });
     });
@@ -1055,7 +1059,8 @@ void register_totals() {
     RegisterBenchmark("total/from_chars/intfloat", [](State& s) {
         over_slots(s, in.texts, in.text_lengths, [](const char* first, const char* last) {
             total t;
-            from_chars(first, last, t);
+            // Every text is a total: the read is what is timed.
+            static_cast<void>(from_chars(first, last, t));
             return t;
         });
     });
@@ -1485,7 +1490,8 @@ void register_allocation() {
                 for (auto _ : s) {
                     for (std::size_t i = 0; i < allocation_splits; ++i) {
                         const std::vector<long long>& w = in->weights[i];
-                        intfloat::allocate(in->amounts[i], w.begin(), w.end(), out.begin());
+                        benchmark::DoNotOptimize(
+                            intfloat::allocate(in->amounts[i], w.begin(), w.end(), out.begin()));
                         benchmark::DoNotOptimize(out.data());
                         benchmark::ClobberMemory();
                     }

@@ -32,6 +32,7 @@
 #include "intfloat.h"
 #include "intfloat/columns.h"
 #include "intfloat/rate.h"
+#include "intfloat/ratio.h"
 #include "intfloat/signed.h"
 #include "intfloat/total.h"
 #include "intfloat/value.h"
@@ -41,6 +42,7 @@
 namespace {
 
 using intfloat::rate;
+using intfloat::ratio;
 using intfloat::signed_value;
 using intfloat::total;
 using intfloat::value;
@@ -150,8 +152,7 @@ std::uint64_t billionths_of(const Inputs& in) {
     return static_cast<std::uint64_t>(count_of(in)) % rate_counts;
 }
 
-rate rate_of(const Inputs& in) {
-    const std::uint64_t billionths = billionths_of(in);
+rate rate_of_billionths(std::uint64_t billionths) {
     char text[32];
     const int length = std::snprintf(text, sizeof text, "%llu.%09llu",
                                      static_cast<unsigned long long>(billionths / 1000000000),
@@ -164,6 +165,58 @@ rate rate_of(const Inputs& in) {
         std::abort();
     }
     return r;
+}
+
+rate rate_of(const Inputs& in) { return rate_of_billionths(billionths_of(in)); }
+
+// A ratio's terms and a flag as one outcome, the two terms folded into one
+// number: two different ratios give one fold with a chance of 2^-64.
+Outcome of_terms(long long numerator, long long denominator, bool flag) {
+    const std::uint64_t bits = static_cast<std::uint64_t>(numerator) * 0x9E3779B97F4A7C15ULL +
+                               static_cast<std::uint64_t>(denominator);
+    long long folded = 0;
+    std::memcpy(&folded, &bits, sizeof folded);
+    return {folded, flag};
+}
+Outcome of(ratio q, bool flag) { return of_terms(q.numerator(), q.denominator(), flag); }
+Outcome of(const wide_reference::Terms& t) { return of_terms(t.numerator, t.denominator, t.flag); }
+
+// The library's ratio of two integers, 0 where they make none.
+ratio made(long long numerator, long long denominator) {
+    ratio q;
+    // A flagged ratio is 0, which the reference's terms are as well.
+    static_cast<void>(ckd_ratio(q, numerator, denominator));
+    return q;
+}
+
+// The ratios of the inputs, each made by the library and by the reference:
+// p of the two 64-bit counts (words_count over count_of), q of a and n, and,
+// for the scales, r of count_of over b and s of count_of over a.
+ratio ratio_q(const Inputs& in) { return made(in.a, in.n); }
+wide_reference::Terms terms_q(const Inputs& in) { return wide_reference::lowest_terms(in.a, in.n); }
+
+// A second rate, from the words a and b.
+std::uint64_t words_billionths(const Inputs& in) {
+    return static_cast<std::uint64_t>(words_count(in)) % rate_counts;
+}
+rate words_rate(const Inputs& in) { return rate_of_billionths(words_billionths(in)); }
+ratio ratio_p(const Inputs& in) { return made(words_count(in), count_of(in)); }
+ratio ratio_r(const Inputs& in) { return made(count_of(in), in.b); }
+ratio ratio_s(const Inputs& in) { return made(count_of(in), in.a); }
+wide_reference::Terms terms_p(const Inputs& in) {
+    return wide_reference::lowest_terms(words_count(in), count_of(in));
+}
+wide_reference::Terms terms_r(const Inputs& in) {
+    return wide_reference::lowest_terms(count_of(in), in.b);
+}
+wide_reference::Terms terms_s(const Inputs& in) {
+    return wide_reference::lowest_terms(count_of(in), in.a);
+}
+
+// count scaled by the reference's terms, rounded by the named mode.
+wide_reference::Wrapped ratio_scaled(long long count, const wide_reference::Terms& t,
+                                     const Inputs& in) {
+    return wide_reference::ratio_scale(count, t.numerator, t.denominator, in.model_mode);
 }
 
 // The model's signed word of any count: reduced first, so that no count
@@ -881,6 +934,117 @@ constexpr Operation operations[] = {
          return of(wide_reference::rate_scale(words_count(in), billionths_of(in), in.model_mode));
      }},
 
+    // The ratios, made, multiplied, divided and compared, against terms
+    // reduced from their exact 128-bit products.
+    {"ratio made",
+     [](I in) {
+         ratio q(5, 7);
+         const bool flag = ckd_ratio(q, words_count(in), count_of(in));
+         return of(q, flag);
+     },
+     [](I in) { return of(terms_p(in)); }},
+    {"ratio made plain", [](I in) { return of(ratio(words_count(in), count_of(in)), false); },
+     [](I in) {
+         const wide_reference::Terms t = terms_p(in);
+         return of_terms(t.numerator, t.denominator, false);
+     }},
+    {"ratio ckd_mul",
+     [](I in) {
+         ratio q(5, 7);
+         const bool flag = ckd_mul(q, ratio_p(in), ratio_q(in));
+         return of(q, flag);
+     },
+     [](I in) { return of(wide_reference::product(terms_p(in), terms_q(in))); }},
+    {"ratio *", [](I in) { return of(ratio_p(in) * ratio_q(in), false); },
+     [](I in) {
+         const wide_reference::Terms t = wide_reference::product(terms_p(in), terms_q(in));
+         return of_terms(t.numerator, t.denominator, false);
+     }},
+    {"ratio ckd_div",
+     [](I in) {
+         ratio q(5, 7);
+         const bool flag = ckd_div(q, ratio_p(in), ratio_q(in));
+         return of(q, flag);
+     },
+     [](I in) { return of(wide_reference::quotient(terms_p(in), terms_q(in))); }},
+    {"ratio ckd_inverse",
+     [](I in) {
+         ratio q(5, 7);
+         const bool flag = ckd_inverse(q, ratio_p(in));
+         return of(q, flag);
+     },
+     [](I in) {
+         return of(wide_reference::quotient({1, 1, false}, terms_p(in)));
+     }},
+    {"rate ckd_div by an integer",
+     [](I in) {
+         ratio q(5, 7);
+         const bool flag = ckd_div(q, rate_of(in), words_count(in));
+         return of(q, flag);
+     },
+     [](I in) { return of(wide_reference::rate_over(billionths_of(in), words_count(in))); }},
+    {"rate ckd_mul",
+     [](I in) {
+         ratio q(5, 7);
+         const bool flag = ckd_mul(q, rate_of(in), words_rate(in));
+         return of(q, flag);
+     },
+     [](I in) {
+         return of(wide_reference::product(
+             wide_reference::lowest_terms(static_cast<long long>(billionths_of(in)), 1000000000),
+             wide_reference::lowest_terms(static_cast<long long>(words_billionths(in)),
+                                          1000000000)));
+     }},
+    {"ratio comparisons", [](I in) { return plain(comparisons(ratio_p(in), ratio_q(in))); },
+     [](I in) { return plain(comparisons(wide_reference::order(terms_p(in), terms_q(in)))); }},
+
+    // Scale by a ratio, against exact 128-bit products.
+    {"value scale by ratio", [](I in) { return plain(scale(va(in), ratio_r(in), in.mode).word()); },
+     [](I in) {
+         return plain(
+             value_of_count(ratio_scaled(model::hundredths(in.a), terms_r(in), in).count).result);
+     }},
+    {"value ckd_scale by ratio",
+     [](I in) {
+         return checked_as<value>(
+             [](value& r, value v, ratio q, intfloat_rounding m) { return ckd_scale(r, v, q, m); },
+             va(in), ratio_r(in), in.mode);
+     },
+     [](I in) {
+         const wide_reference::Wrapped w = ratio_scaled(model::hundredths(in.a), terms_r(in), in);
+         const Outcome o = value_of_count(w.count);
+         return Outcome{o.result, o.flag || w.flag};
+     }},
+    {"signed scale by ratio",
+     [](I in) { return plain(scale(sa(in), ratio_r(in), in.mode).word()); },
+     [](I in) {
+         return plain(
+             signed_of_count(ratio_scaled(model::signed_amount(in.a), terms_r(in), in).count)
+                 .result);
+     }},
+    {"signed ckd_scale by ratio",
+     [](I in) {
+         return checked_as<signed_value>([](signed_value& r, signed_value v, ratio q,
+                                            intfloat_rounding m) { return ckd_scale(r, v, q, m); },
+                                         sa(in), ratio_r(in), in.mode);
+     },
+     [](I in) {
+         const wide_reference::Wrapped w =
+             ratio_scaled(model::signed_amount(in.a), terms_r(in), in);
+         const Outcome o = signed_of_count(w.count);
+         return Outcome{o.result, o.flag || w.flag};
+     }},
+    {"total scale by ratio",
+     [](I in) { return plain(scale(ta(in), ratio_s(in), in.mode).hundredths()); },
+     [](I in) { return plain(ratio_scaled(words_count(in), terms_s(in), in).count); }},
+    {"total ckd_scale by ratio",
+     [](I in) {
+         return checked_as<total>(
+             [](total& r, total t, ratio q, intfloat_rounding m) { return ckd_scale(r, t, q, m); },
+             ta(in), ratio_s(in), in.mode);
+     },
+     [](I in) { return of(ratio_scaled(words_count(in), terms_s(in), in)); }},
+
     // The rest of a total's arithmetic, against the 128-bit model of the
     // tests: ta from a and b, tb from n and d.
     {"total negate", [](I in) { return plain((-ta(in)).hundredths()); },
@@ -1123,6 +1287,10 @@ void check_columns_of(const std::vector<int>& words, const Inputs& in, intfloat:
     unary(
         "scale by rate", [&](const T* x, T* out) { return columns::scale(x, n, out, r, in.mode); },
         [&](T& result, T x) { return ckd_scale(result, x, r, in.mode); });
+    const ratio q = ratio_q(in);
+    unary(
+        "scale by ratio", [&](const T* x, T* out) { return columns::scale(x, n, out, q, in.mode); },
+        [&](T& result, T x) { return ckd_scale(result, x, q, in.mode); });
     unary(
         "quantize", [&](const T* x, T* out) { return columns::quantize(x, n, out, step, in.mode); },
         [&](T& result, T x) { return ckd_quantize(result, x, twin_step, in.mode); });
@@ -1175,7 +1343,8 @@ void check_columns(const std::uint8_t* data, std::size_t size, const Inputs& in)
     if (columns::use_path(p)) {
         check_columns_of<value>(words, in, p);
         check_columns_of<signed_value>(words, in, p);
-        columns::use_path(columns::path::automatic);
+        // The automatic path is always there.
+        static_cast<void>(columns::use_path(columns::path::automatic));
     }
 }
 

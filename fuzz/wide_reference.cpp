@@ -60,6 +60,36 @@ Wrapped signed_of(wide_bits magnitude, bool negative) {
     return wrapped(negative ? -amount : amount);
 }
 
+wide_bits common_divisor(wide_bits a, wide_bits b) {
+    while (b != 0) {
+        const wide_bits rest = a % b;
+        a = b;
+        b = rest;
+    }
+    return a;
+}
+
+// n / d in lowest terms, the sign on the numerator, for |n|, |d| <= 2^126.
+Terms reduced(wide n, wide d) {
+    if (d == 0) {
+        return {0, 1, true};
+    }
+    if (n == 0) {
+        return {0, 1, false};
+    }
+    const auto divisor = static_cast<wide>(common_divisor(magnitude(n), magnitude(d)));
+    wide numerator = n / divisor;
+    wide denominator = d / divisor;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    if (numerator < LLONG_MIN || numerator > LLONG_MAX || denominator > LLONG_MAX) {
+        return {0, 1, true};
+    }
+    return {static_cast<long long>(numerator), static_cast<long long>(denominator), false};
+}
+
 }  // namespace
 
 Wrapped sum(long long a, long long b) { return wrapped(wide{a} + b); }
@@ -93,6 +123,36 @@ Wrapped rate_scale(long long count, std::uint64_t billionths, intfloat_rounding 
     const bool negative = count < 0;
     const wide_bits product = magnitude(count) * billionths;  // below 2^63 * 2^61
     return signed_of(rounded(product, 1000000000, mode, negative), negative);
+}
+
+Wrapped ratio_scale(long long count, long long numerator, long long denominator,
+                    intfloat_rounding mode) {
+    const wide product = wide{count} * numerator;  // at most 2^126 in magnitude
+    const bool negative = product < 0;
+    return signed_of(
+        rounded(magnitude(product), static_cast<wide_bits>(denominator), mode, negative), negative);
+}
+
+Terms lowest_terms(long long numerator, long long denominator) {
+    return reduced(numerator, denominator);
+}
+
+Terms product(Terms a, Terms b) {
+    return reduced(wide{a.numerator} * b.numerator, wide{a.denominator} * b.denominator);
+}
+
+Terms quotient(Terms a, Terms b) {
+    return reduced(wide{a.numerator} * b.denominator, wide{a.denominator} * b.numerator);
+}
+
+Terms rate_over(std::uint64_t billionths, long long divisor) {
+    return reduced(static_cast<wide>(billionths), wide{1000000000} * divisor);
+}
+
+int order(Terms a, Terms b) {
+    const wide left = wide{a.numerator} * b.denominator;
+    const wide right = wide{b.numerator} * a.denominator;
+    return left < right ? -1 : left > right ? 1 : 0;
 }
 
 }  // namespace wide_reference

@@ -30,6 +30,31 @@ Wrapped remainder(long long a, long long b);
 // hundredths scaled by a rate, exact in 128 bits.
 Wrapped rate_scale(long long count, std::uint64_t billionths, intfloat_rounding mode);
 
+// count * numerator / denominator rounded once by mode, for a denominator
+// above 0: the amount of a count of hundredths scaled by a ratio.
+Wrapped ratio_scale(long long count, long long numerator, long long denominator,
+                    intfloat_rounding mode);
+
+// A ratio's terms in lowest form, and flag when they are no ratio's (the
+// numerator outside long long, the denominator above LLONG_MAX, or a
+// denominator of 0), which are then 0 / 1.
+struct Terms {
+    long long numerator;
+    long long denominator;
+    bool flag;
+};
+
+// numerator / denominator, reduced by their greatest common divisor.
+Terms lowest_terms(long long numerator, long long denominator);
+// a * b and a / b of ratios' terms: the products of the terms, exact in
+// 128 bits, then reduced.
+Terms product(Terms a, Terms b);
+Terms quotient(Terms a, Terms b);
+// billionths / 10^9 over an integer.
+Terms rate_over(std::uint64_t billionths, long long divisor);
+// -1, 0 or 1 as a / b is below, at or above c / d, for b, d above 0.
+int order(Terms a, Terms b);
+
 }  // namespace wide_reference
 
 #endif  // INTFLOAT_FUZZ_WIDE_REFERENCE_H

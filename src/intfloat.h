@@ -967,87 +967,89 @@ constexpr int intfloat_remainder(int a, int b) noexcept {
 // So intfloat_ckd_mulv(r, 5000.00, 5000.00, half_up) is true, and
 // intfloat_ckd_sub(r, 1.00, 2.50) is true with r = 16777214.50.
 
-constexpr bool intfloat_ckd_set(int& result, int n) noexcept {
+[[nodiscard]] constexpr bool intfloat_ckd_set(int& result, int n) noexcept {
     result = intfloat_set(n);
     return n < 0 || n > 16777215;
 }
 
-constexpr bool intfloat_ckd_inc(int& result, int value, int amount) noexcept {
+[[nodiscard]] constexpr bool intfloat_ckd_inc(int& result, int value, int amount) noexcept {
     using namespace intfloat_detail;
     result = intfloat_inc(value, amount);
     const long long whole = static_cast<long long>(integer_field(value)) + amount;
     return whole < 0 || whole > 16777215;
 }
 
-constexpr bool intfloat_ckd_dec(int& result, int value, int amount) noexcept {
+[[nodiscard]] constexpr bool intfloat_ckd_dec(int& result, int value, int amount) noexcept {
     using namespace intfloat_detail;
     result = intfloat_dec(value, amount);
     const long long whole = static_cast<long long>(integer_field(value)) - amount;
     return whole < 0 || whole > 16777215;
 }
 
-constexpr bool intfloat_ckd_add(int& result, int a, int b) noexcept {
+[[nodiscard]] constexpr bool intfloat_ckd_add(int& result, int a, int b) noexcept {
     using namespace intfloat_detail;
     result = intfloat_add(a, b);
     return !is_exact_count(static_cast<long long>(hundredths(a)) + hundredths(b));
 }
 
-constexpr bool intfloat_ckd_sub(int& result, int a, int b) noexcept {
+[[nodiscard]] constexpr bool intfloat_ckd_sub(int& result, int a, int b) noexcept {
     using namespace intfloat_detail;
     result = intfloat_sub(a, b);
     return !is_exact_count(static_cast<long long>(hundredths(a)) - hundredths(b));
 }
 
-constexpr bool intfloat_ckd_mul(int& result, int value, int factor) noexcept {
+[[nodiscard]] constexpr bool intfloat_ckd_mul(int& result, int value, int factor) noexcept {
     using namespace intfloat_detail;
     result = intfloat_mul(value, factor);
     return !is_exact_count(static_cast<long long>(hundredths(value)) * factor);
 }
 
-constexpr bool intfloat_ckd_div(int& result, int value, int divisor) noexcept {
+[[nodiscard]] constexpr bool intfloat_ckd_div(int& result, int value, int divisor) noexcept {
     using namespace intfloat_detail;
     result = intfloat_div(value, divisor);
     return divisor == 0 || hundredths(value) / divisor < 0;
 }
 
-constexpr bool intfloat_ckd_mulv(int& result, int a, int b, intfloat_rounding mode) noexcept {
+[[nodiscard]] constexpr bool intfloat_ckd_mulv(int& result, int a, int b,
+                                               intfloat_rounding mode) noexcept {
     using namespace intfloat_detail;
     const long long count = mulv_count(a, b, mode);
     result = from_count(static_cast<count_bits>(count));
     return !is_exact_count(count);
 }
 
-constexpr bool intfloat_ckd_divv(int& result, int a, int b, intfloat_rounding mode) noexcept {
+[[nodiscard]] constexpr bool intfloat_ckd_divv(int& result, int a, int b,
+                                               intfloat_rounding mode) noexcept {
     using namespace intfloat_detail;
     result = intfloat_divv(a, b, mode);
     return hundredths(b) == 0 || !is_exact_count(divv_count(a, b, mode));
 }
 
-constexpr bool intfloat_ckd_scale(int& result, int value, int numerator, int denominator,
-                                  intfloat_rounding mode) noexcept {
+[[nodiscard]] constexpr bool intfloat_ckd_scale(int& result, int value, int numerator,
+                                                int denominator, intfloat_rounding mode) noexcept {
     using namespace intfloat_detail;
     result = intfloat_scale(value, numerator, denominator, mode);
     return denominator == 0 || !is_exact_count(scale_count(value, numerator, denominator, mode));
 }
 
-constexpr bool intfloat_ckd_quantize(int& result, int value, int step,
-                                     intfloat_rounding mode) noexcept {
+[[nodiscard]] constexpr bool intfloat_ckd_quantize(int& result, int value, int step,
+                                                   intfloat_rounding mode) noexcept {
     using namespace intfloat_detail;
     result = intfloat_quantize(value, step, mode);
     return step < 1 || !is_exact_count(quantize_count(value, step, mode));
 }
 
-constexpr bool intfloat_ckd_percent(int& result, int value, int rate,
-                                    intfloat_rounding mode) noexcept {
+[[nodiscard]] constexpr bool intfloat_ckd_percent(int& result, int value, int rate,
+                                                  intfloat_rounding mode) noexcept {
     return intfloat_ckd_scale(result, value, intfloat_hundredths(rate), 10000, mode);
 }
 
-constexpr bool intfloat_ckd_quotient(int& result, int a, int b) noexcept {
+[[nodiscard]] constexpr bool intfloat_ckd_quotient(int& result, int a, int b) noexcept {
     result = intfloat_quotient(a, b);
     return intfloat_hundredths(b) == 0;
 }
 
-constexpr bool intfloat_ckd_remainder(int& result, int a, int b) noexcept {
+[[nodiscard]] constexpr bool intfloat_ckd_remainder(int& result, int a, int b) noexcept {
     using namespace intfloat_detail;
     result = intfloat_remainder(a, b);
     return hundredths(b) == 0 || !is_exact_count(hundredths(a) % hundredths(b));
@@ -1065,7 +1067,7 @@ inline constexpr int intfloat_max_chars = 11;
 // When the text does not fit in [first, last) returns
 // {last, std::errc::value_too_large} and writes nothing; a buffer of
 // intfloat_max_chars always fits.
-std::to_chars_result intfloat_to_chars(char* first, char* last, int value) noexcept;
+[[nodiscard]] std::to_chars_result intfloat_to_chars(char* first, char* last, int value) noexcept;
 
 // Reads a value from [first, last): one or more ASCII digits, then, only if a
 // digit follows it, a point and one or more digits ("12", "12.3" for 12.30,
@@ -1079,7 +1081,7 @@ std::to_chars_result intfloat_to_chars(char* first, char* last, int value) noexc
 //  - a whole number above 16777215, or a non-zero fraction digit after the
 //    second ("1.234"; "1.500" is fine): returns
 //    {one past the match, std::errc::result_out_of_range}; value is untouched.
-std::from_chars_result intfloat_from_chars(const char* first, const char* last,
-                                           int& value) noexcept;
+[[nodiscard]] std::from_chars_result intfloat_from_chars(const char* first, const char* last,
+                                                         int& value) noexcept;
 
 #endif  // INTFLOAT_H

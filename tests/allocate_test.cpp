@@ -281,8 +281,8 @@ TEST(Allocate, SpanOfPartsOfAnotherLengthIsRefused) {
 constexpr value third_part(allocation method) {
     const int weights[] = {1, 2, 4};
     value parts[3];
-    allocate(1234.57_if, weights, weights + 3, parts, method);
-    return parts[2];
+    // A refusal would be a failure of its own: it gives no part.
+    return allocate(1234.57_if, weights, weights + 3, parts, method) ? value{} : parts[2];
 }
 static_assert(third_part(allocation::largest_remainder) == 705.47_if);
 static_assert(third_part(allocation::in_order) == 705.46_if);

@@ -126,7 +126,7 @@ const char* path_name(columns::path p) {
 class OnEachPath : public ::testing::TestWithParam<columns::path> {
 protected:
     void SetUp() override { ASSERT_TRUE(columns::use_path(GetParam())); }
-    void TearDown() override { columns::use_path(columns::path::automatic); }
+    void TearDown() override { EXPECT_TRUE(columns::use_path(columns::path::automatic)); }
 };
 
 // Collects the first disagreement with the scalar operation, and counts them.
@@ -249,6 +249,14 @@ constexpr std::array<Ratio, 16> ratios = {{
 constexpr std::array<rate, 10> rates = {
     0.375_rate, 1.0842_rate, 0_rate,   19_rate,  0.000000001_rate, 2147483647.999999999_rate,
     0.5_rate,   0.19_rate,   127_rate, 1.25_rate};
+// Exact ratios: in the blocks' bounds and past them, of either sign, and
+// with terms of 64 bits.
+const std::array<intfloat::ratio, 10> exact_ratios = {
+    intfloat::ratio(19, 100),      inverse(1.0842_rate),
+    intfloat::ratio(-3, 2),        0.0325_rate / 12,
+    intfloat::ratio(127, 4194303), intfloat::ratio(128, 3),
+    intfloat::ratio(LLONG_MAX, 3), intfloat::ratio(-1, LLONG_MAX),
+    intfloat::ratio(1, 1),         intfloat::ratio()};
 constexpr std::array<int, 10> step_counts = {5, 1, 100,       0,         10,
                                              2, 3, 268435456, 268435457, 1677721599};
 constexpr std::array<rounding, 8> modes_and_one_outside = {
@@ -267,12 +275,14 @@ void check_all(Differences& d, const T* in, const T* b, std::size_t n, std::size
             if constexpr (std::is_same_v<T, value>) {
                 std::vector<signed_value> middle(count);
                 const bool changed = columns::to_signed(x, count, middle.data());
-                columns::to_unsigned(middle.data(), count, out);
+                // The words of the way back are compared; its flag is the first's.
+                static_cast<void>(columns::to_unsigned(middle.data(), count, out));
                 return changed;
             } else {
                 std::vector<value> middle(count);
                 const bool changed = columns::to_unsigned(x, count, middle.data());
-                columns::to_signed(middle.data(), count, out);
+                // The words of the way back are compared; its flag is the first's.
+                static_cast<void>(columns::to_signed(middle.data(), count, out));
                 return changed;
             }
         },
@@ -318,6 +328,13 @@ void check_all(Differences& d, const T* in, const T* b, std::size_t n, std::size
             return columns::scale(x, count, out, factor, mode);
         },
         [&](T& result, T x) { return ckd_scale(result, x, factor, mode); });
+    const intfloat::ratio exact = exact_ratios[argument % exact_ratios.size()];
+    check_unary(
+        d, "scale by ratio", in, n,
+        [&](const T* x, std::size_t count, T* out) {
+            return columns::scale(x, count, out, exact, mode);
+        },
+        [&](T& result, T x) { return ckd_scale(result, x, exact, mode); });
     const int steps = step_counts[argument % step_counts.size()];
     const int sign = std::is_same_v<T, value> || argument / step_counts.size() % 2 == 0 ? 1 : -1;
     const T step = T::from_hundredths(static_cast<long long>(steps) * sign);

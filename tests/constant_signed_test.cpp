@@ -21,6 +21,9 @@ static_assert(__cplusplus == 201703L, "these cases are built as C++17");
 constexpr signed_value lowest = std::numeric_limits<signed_value>::min();
 constexpr signed_value highest = std::numeric_limits<signed_value>::max();
 
+// The lowest amount has a literal of its own, the minus on 8388608.00.
+static_assert(-8388608.00_sif == lowest && -8388608_sif == lowest);
+static_assert((-8388608.00_sif).hundredths() == -838860800);
 static_assert((-12.34_sif * 2).hundredths() == -2468);
 static_assert((highest * INT_MIN).hundredths() == 469762048);
 static_assert((lowest * INT_MAX).hundredths() == -838860800);

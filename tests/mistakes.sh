@@ -1,8 +1,8 @@
 #!/bin/sh
 # Compiles each mistake a new user makes with intfloat::value,
-# intfloat::signed_value and allocate, and checks that the compiler refuses
-# it and that the first error it reports there, with the notes beside it,
-# names what to write instead.
+# intfloat::signed_value, intfloat::total, rates, ratios and allocate, and
+# checks that the compiler refuses it and that the first error it reports
+# there, with the notes beside it, names what to write instead.
 #   usage: mistakes.sh COMPILER INCLUDE_DIR
 # Each case is: a name, the statements in a function that has v (a value),
 # s (a signed_value), n (an int) and d (a double), and the text the
@@ -17,7 +17,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cat >"$work/cases" <<'EOF'
-control|(void)mul(v, v, rounding::half_up); (void)(s + from_whole_s(n)); (void)(v * n);|
+control|(void)mul(v, v, rounding::half_up); (void)(s + from_whole_s(n)); (void)(v * n); (void)scale(v, intfloat::rate{} / 12, rounding::half_even);|
 value_times_value|(void)(v * v);|mul(a, b, rounding)
 value_over_value|(void)(v / v);|div(a, b, rounding)
 value_times_assign_value|v *= v;|mul(v, b, rounding)
@@ -66,6 +66,25 @@ signed_percent_of_rate|(void)percent(s, intfloat::rate{}, rounding::half_up);|sc
 total_percent_of_rate|(void)percent(intfloat::total{} + v, intfloat::rate{}, rounding::half_up);|scale(v, r, mode)
 value_ckd_percent_of_rate|(void)ckd_percent(v, v, intfloat::rate{}, rounding::half_up);|ckd_scale(result, v, r, mode)
 signed_ckd_percent_of_rate|(void)ckd_percent(s, s, intfloat::rate{}, rounding::half_up);|ckd_scale(result, v, r, mode)
+total_times_double|(void)(total{} * 1.5);|scale(x, 1.5_rate, mode)
+value_times_double|(void)(v * 1.5);|scale(x, 1.5_rate, mode)
+double_times_value|(void)(d * v);|scale(x, 1.5_rate, mode)
+signed_times_double|(void)(s * d);|scale(x, 1.5_rate, mode)
+value_over_double|(void)(v / 1.5);|scale(x, inverse(1.5_rate), mode)
+total_times_assign_double|total t; t *= 1.5; (void)t;|scale(x, 1.5_rate, mode)
+value_times_assign_double|v *= d;|scale(x, 1.5_rate, mode)
+total_scaled_by_double|(void)scale(total{}, 1.5, rounding::half_up);|scale(x, 1.5_rate, mode)
+value_plus_rate|(void)(v + intfloat::rate{});|a rate or ratio is a factor
+rate_plus_signed|(void)(intfloat::rate{} + s);|a rate or ratio is a factor
+total_plus_ratio|(void)(total{} + intfloat::ratio(1, 2));|a rate or ratio is a factor
+signed_minus_ratio|(void)(s - intfloat::ratio(1, 2));|a rate or ratio is a factor
+value_plus_assign_rate|v += intfloat::rate{};|a rate or ratio is a factor
+value_times_ratio|(void)(v * intfloat::ratio(1, 2));|scale(a, q, mode)
+rate_times_total|(void)(intfloat::rate{} * total{});|scale(a, q, mode)
+rate_over_double|(void)(intfloat::rate{} / 1.5);|r / n for an integer n
+ratio_over_double|(void)(intfloat::ratio(1, 2) / d);|r / n for an integer n
+ratio_from_doubles|(void)intfloat::ratio(d, 2);|write integers
+ratio_from_double|intfloat::ratio q = d; (void)q;|write ratio(n, d)
 EOF
 
 # The file: a preamble of preamble_lines lines, then case i on line

@@ -34,8 +34,9 @@ using intfloat::total;
 using intfloat::value;
 using namespace intfloat::literals;
 
-// A rate is a factor and nothing more: no arithmetic, no conversion from a
-// number, each form shown true where it is meant to compile.
+// A rate is a factor and nothing more: no arithmetic but the exact ratios
+// that a product of rates and a rate by an integer make, no conversion from
+// a number, each form shown true where it is meant to compile.
 template <typename A, typename = void>
 struct can_scale_by_rate : std::false_type {};
 template <typename A>
@@ -50,7 +51,7 @@ static_assert(can_multiply<value, int>::value);
 static_assert(!can_add<rate, rate>::value);
 static_assert(!can_add<rate, int>::value);
 static_assert(!can_add<value, rate>::value);
-static_assert(!can_multiply<rate, rate>::value);
+static_assert(std::is_same_v<decltype(1.5_rate * 1.5_rate), intfloat::ratio>);
 static_assert(!can_multiply<rate, int>::value);
 static_assert(!can_multiply<value, rate>::value);
 static_assert(!std::is_constructible_v<rate, double> && !std::is_constructible_v<rate, int>);

@@ -499,7 +499,7 @@ TEST(TotalModel, EveryOperationMatchesTheWideReference) {
         rate factor;
         const std::string text = std::to_string(billionths / 1000000000) + "." +
                                  std::to_string(1000000000 + billionths % 1000000000).substr(1);
-        from_chars(text.data(), text.data() + text.size(), factor);
+        ASSERT_EQ(from_chars(text.data(), text.data() + text.size(), factor).ec, std::errc{});
         flag = ckd_scale(r, t(a), factor, mode);
         expect_model("scale by a rate", scale(t(a), factor, mode), r, flag,
                      model::total_scale_rate(a, billionths, mode));

@@ -35,6 +35,12 @@ constexpr total wrap = total::from_hundredths(LLONG_MAX) / 0;
 constexpr total wrap = mul(total::from_hundredths(LLONG_MAX), 2.00_if, rounding::half_up);
 constexpr total wrap = div(1.00_if, total{}, rounding::up);
 constexpr total wrap = quantize(total::from_hundredths(LLONG_MAX), 1.00_if, rounding::up);
+constexpr value wrap = scale(16777215.00_if, intfloat::ratio(2, 1), rounding::down);
+constexpr total wrap = scale(total::from_hundredths(LLONG_MAX), intfloat::ratio(3, 2), rounding::down);
+constexpr intfloat::ratio wrap = intfloat::ratio(LLONG_MIN, -1);
+constexpr intfloat::ratio wrap = 0.000000001_rate / LLONG_MAX;
+constexpr intfloat::ratio wrap = intfloat::ratio(LLONG_MAX, 2) * intfloat::ratio(3, 1);
+constexpr intfloat::ratio wrap = inverse(intfloat::ratio());
 CASES
 
 compile() {

@@ -19,12 +19,14 @@
 #include <vector>
 
 #include "intfloat/rate.h"
+#include "intfloat/ratio.h"
 #include "intfloat/signed.h"
 #include "intfloat/total.h"
 #include "intfloat/value.h"
 
 namespace {
 
+using intfloat::ratio;
 using intfloat::rounding;
 using intfloat::signed_value;
 using intfloat::total;
@@ -310,6 +312,50 @@ constexpr Wrap wraps[] = {
      [] { return to_string(quantize(total_max, -0.05_sif, rounding::up)); },
      "intfloat: total quantize(92233720368547758.07, -0.05, up) divides by zero, giving 0.00",
      "0.00", [] { return to_string(quantize(total_max, 0.05_sif, rounding::down)); }},
+    // the scales by a ratio
+    {"value scale by a ratio",
+     [] { return to_string(scale(16777215.00_if, ratio(2, 1), rounding::down)); },
+     "intfloat: value scale(16777215.00, 2, down) wraps above 16777215.99; use total",
+     "16777214.00", [] { return to_string(scale(8388607.00_if, ratio(2, 1), rounding::down)); }},
+    {"value scale by a ratio below zero",
+     [] { return to_string(scale(10.00_if, ratio(-1, 2), rounding::down)); },
+     "intfloat: value scale(10.00, -1/2, down) wraps below 0.00; use signed_value", "16777211.00",
+     [] { return to_string(scale(0.00_if, ratio(-1, 2), rounding::down)); }},
+    {"signed scale by a ratio",
+     [] { return to_string(scale(signed_min, ratio(-1, 1), rounding::down)); },
+     "intfloat: signed_value scale(-8388608.00, -1/1, down) wraps above 8388607.99; use total",
+     "-8388608.00", [] { return to_string(scale(-8388607.99_sif, ratio(-1, 1), rounding::down)); }},
+    {"total scale by a ratio",
+     [] { return to_string(scale(total_max, ratio(3, 2), rounding::down)); },
+     "intfloat: total scale(92233720368547758.07, 1.5, down) wraps above 92233720368547758.07",
+     "-46116860184273879.06",
+     [] { return to_string(scale(total_max, ratio(2, 3), rounding::down)); }},
+    // the ratio's own results
+    {"ratio made", [] { return to_string(ratio(LLONG_MIN, -1)); },
+     "intfloat: ratio ratio(-9223372036854775808, -1) does not fit 64-bit terms, giving 0", "0",
+     [] { return to_string(ratio(LLONG_MIN, 1)); }},
+    {"ratio made with a denominator of 0",
+     [] {
+         const long long zero = 0;
+         return to_string(ratio(3, zero));
+     },
+     "intfloat: ratio ratio(3, 0) divides by zero, giving 0", "0",
+     [] { return to_string(ratio(3, 1)); }},
+    {"ratio *", [] { return to_string(ratio(LLONG_MAX, 2) * ratio(3, 1)); },
+     "intfloat: ratio 9223372036854775807/2 * 3 does not fit 64-bit terms, giving 0", "0",
+     [] { return to_string(ratio(LLONG_MAX, 2) * ratio(2, 3)); }},
+    {"ratio /", [] { return to_string(ratio(1, 2) / ratio()); },
+     "intfloat: ratio 0.5 / 0 divides by zero, giving 0", "0",
+     [] { return to_string(ratio(1, 2) / ratio(1, 4)); }},
+    {"rate over an integer", [] { return to_string(0.000000001_rate / LLONG_MAX); },
+     "intfloat: ratio 0.000000001 / 9223372036854775807 does not fit 64-bit terms, giving 0", "0",
+     [] { return to_string(0.0325_rate / 12); }},
+    {"rate over 0", [] { return to_string(0.0325_rate / 0); },
+     "intfloat: ratio 0.0325 / 0 divides by zero, giving 0", "0",
+     [] { return to_string(0.0325_rate / -1); }},
+    {"inverse", [] { return to_string(inverse(intfloat::rate{})); },
+     "intfloat: ratio inverse(0) divides by zero, giving 0", "0",
+     [] { return to_string(inverse(1.0842_rate)); }},
 };
 
 // The line as a POSIX regular expression that matches what stderr starts

@@ -80,17 +80,19 @@ auto run(const Scalar& scalar, const Blocks& blocks) noexcept {
     }
 }
 
-// A rate brought to its lowest terms, when the blocks take it.
-bool ratio_of(rate r, kernels::ratio& result) noexcept {
-    const auto billionths = static_cast<kernels::count_bits>(r.billionths());
-    const kernels::count_bits divisor = kernels::gcd(billionths, intfloat::detail::rate_unit);
-    const kernels::count_bits numerator = billionths / divisor;
-    const kernels::count_bits denominator = intfloat::detail::rate_unit / divisor;
-    if (!kernels::ratio::fits(numerator, denominator)) {
+// A ratio, in its lowest terms, as the blocks take it, for a T: a value
+// takes no factor below zero (every result would wrap). A rate is the ratio
+// it equals.
+template <typename T>
+bool ratio_of(intfloat::ratio q, kernels::ratio& result) noexcept {
+    const kernels::count_bits numerator = intfloat_detail::magnitude(q.numerator());
+    const auto denominator = static_cast<kernels::count_bits>(q.denominator());
+    const bool negative = q.numerator() < 0;
+    if (!kernels::ratio::fits(numerator, denominator) || (negative && std::is_same_v<T, value>)) {
         return false;
     }
     result = {static_cast<kernels::word_bits>(numerator),
-              static_cast<kernels::word_bits>(denominator), 0};
+              static_cast<kernels::word_bits>(denominator), negative ? ~0U : 0U};
     return true;
 }
 
@@ -128,11 +130,12 @@ bool scale_column(const T* in, std::size_t n, T* out, int numerator, int denomin
     });
 }
 
-template <typename T>
-bool scale_column(const T* in, std::size_t n, T* out, rate r, rounding mode) noexcept {
+// By a rate or a ratio.
+template <typename T, typename Factor>
+bool scale_column(const T* in, std::size_t n, T* out, Factor r, rounding mode) noexcept {
     const auto scalar = [=] { return kernels::scale_rate_scalar(in, n, out, r, mode); };
     kernels::ratio terms{};
-    if (!ratio_of(r, terms)) {
+    if (!ratio_of<T>(intfloat::ratio(r), terms)) {
         return scalar();
     }
     return run(scalar, [=] {
@@ -227,6 +230,13 @@ bool scale(const value* in, std::size_t n, value* out, rate r, rounding mode) no
 bool scale(const signed_value* in, std::size_t n, signed_value* out, rate r,
            rounding mode) noexcept {
     return scale_column(in, n, out, r, mode);
+}
+bool scale(const value* in, std::size_t n, value* out, intfloat::ratio q, rounding mode) noexcept {
+    return scale_column(in, n, out, q, mode);
+}
+bool scale(const signed_value* in, std::size_t n, signed_value* out, intfloat::ratio q,
+           rounding mode) noexcept {
+    return scale_column(in, n, out, q, mode);
 }
 
 bool mul(const value* a, const value* b, std::size_t n, value* out, rounding mode) noexcept {

@@ -10,7 +10,8 @@
 #include "intfloat/detail/stream_text.h"
 #include "intfloat/detail/stream_write.h"
 
-// The stream operators of intfloat::rate: everything else is in the header.
+// The stream operators of intfloat::rate and intfloat::ratio: everything
+// else is in the headers.
 
 namespace intfloat {
 
@@ -19,6 +20,13 @@ std::ostream& operator<<(std::ostream& out, rate r) {
     const auto end = to_chars(text.data(), text.data() + text.size(), r).ptr;
     return detail::insert_number<rate_max_chars>(
         out, std::string_view(text.data(), static_cast<std::size_t>(end - text.data())), false);
+}
+
+std::ostream& operator<<(std::ostream& out, ratio q) {
+    std::array<char, ratio_max_chars> text{};
+    const auto end = to_chars(text.data(), text.data() + text.size(), q).ptr;
+    // A string_view is written with the stream's width, fill and adjustment.
+    return out << std::string_view(text.data(), static_cast<std::size_t>(end - text.data()));
 }
 
 std::istream& operator>>(std::istream& in, rate& r) {

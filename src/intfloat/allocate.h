@@ -406,8 +406,8 @@ constexpr void write_zeros(WeightIt first, WeightIt last, OutIt out) {
 // and weights. A method outside the enumeration is taken as
 // largest_remainder.
 template <typename T, typename WeightIt, typename OutIt, detail::if_allocation<T, WeightIt> = 0>
-constexpr bool allocate(T amount, WeightIt first, WeightIt last, OutIt out,
-                        allocation method = allocation::largest_remainder) {
+[[nodiscard]] constexpr bool allocate(T amount, WeightIt first, WeightIt last, OutIt out,
+                                      allocation method = allocation::largest_remainder) {
     unsigned long long sum = 0;
     bool refused = false;
     for (WeightIt it = first; it != last; ++it) {
@@ -444,8 +444,9 @@ bool allocate(T, It, It, Out, allocation = {}) = delete;  // weights: integers o
 // 0.00 and the return is true.
 template <typename T, typename W, std::size_t Extent,
           detail::if_allocation<T, typename std::span<W, Extent>::iterator> = 0>
-constexpr bool allocate(T amount, std::span<W, Extent> weights, detail::span_of<T> parts,
-                        allocation method = allocation::largest_remainder) {
+[[nodiscard]] constexpr bool allocate(T amount, std::span<W, Extent> weights,
+                                      detail::span_of<T> parts,
+                                      allocation method = allocation::largest_remainder) {
     if (weights.size() != parts.size()) {
         detail::write_zeros<T>(parts.begin(), parts.end(), parts.begin());
         return true;

@@ -43,6 +43,16 @@
 #include <stdbool.h>
 #endif
 
+/* The result of a checked function, and the end that to_chars returns, is
+ * the only sign of its failure: where the compiler has the attribute, a call
+ * that ignores it is warned of. from_chars says its failure in *error, so
+ * its end may be ignored. */
+#if defined(__GNUC__) || defined(__clang__)
+#define INTFLOAT_C_NODISCARD __attribute__((warn_unused_result))
+#else
+#define INTFLOAT_C_NODISCARD
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -96,21 +106,23 @@ int intfloat_remainder(int a, int b);
 long long intfloat_round_mode(int value, intfloat_rounding_t mode);
 
 /* The C++ checked forms take int &result; these take int *result. */
-bool intfloat_ckd_set(int* result, int n);
-bool intfloat_ckd_inc(int* result, int value, int amount);
-bool intfloat_ckd_dec(int* result, int value, int amount);
-bool intfloat_ckd_add(int* result, int a, int b);
-bool intfloat_ckd_sub(int* result, int a, int b);
-bool intfloat_ckd_mul(int* result, int value, int factor);
-bool intfloat_ckd_div(int* result, int value, int divisor);
-bool intfloat_ckd_mulv(int* result, int a, int b, intfloat_rounding_t mode);
-bool intfloat_ckd_divv(int* result, int a, int b, intfloat_rounding_t mode);
-bool intfloat_ckd_scale(int* result, int value, int numerator, int denominator,
-                        intfloat_rounding_t mode);
-bool intfloat_ckd_quantize(int* result, int value, int step, intfloat_rounding_t mode);
-bool intfloat_ckd_percent(int* result, int value, int rate, intfloat_rounding_t mode);
-bool intfloat_ckd_quotient(int* result, int a, int b);
-bool intfloat_ckd_remainder(int* result, int a, int b);
+INTFLOAT_C_NODISCARD bool intfloat_ckd_set(int* result, int n);
+INTFLOAT_C_NODISCARD bool intfloat_ckd_inc(int* result, int value, int amount);
+INTFLOAT_C_NODISCARD bool intfloat_ckd_dec(int* result, int value, int amount);
+INTFLOAT_C_NODISCARD bool intfloat_ckd_add(int* result, int a, int b);
+INTFLOAT_C_NODISCARD bool intfloat_ckd_sub(int* result, int a, int b);
+INTFLOAT_C_NODISCARD bool intfloat_ckd_mul(int* result, int value, int factor);
+INTFLOAT_C_NODISCARD bool intfloat_ckd_div(int* result, int value, int divisor);
+INTFLOAT_C_NODISCARD bool intfloat_ckd_mulv(int* result, int a, int b, intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_ckd_divv(int* result, int a, int b, intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_ckd_scale(int* result, int value, int numerator, int denominator,
+                                             intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_ckd_quantize(int* result, int value, int step,
+                                                intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_ckd_percent(int* result, int value, int rate,
+                                               intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_ckd_quotient(int* result, int a, int b);
+INTFLOAT_C_NODISCARD bool intfloat_ckd_remainder(int* result, int a, int b);
 
 /* The text conversions. to_chars writes the text of the C++ form into
  * [first, last), with no terminating NUL, and returns one past its last
@@ -120,7 +132,7 @@ bool intfloat_ckd_remainder(int* result, int a, int b);
  * INTFLOAT_OK, INTFLOAT_INVALID or INTFLOAT_OUT_OF_RANGE in *error, and
  * the word in *value only on INTFLOAT_OK. value and error must point to
  * ints; neither function reads or writes outside the ranges given. */
-char* intfloat_to_chars(char* first, char* last, int value);
+INTFLOAT_C_NODISCARD char* intfloat_to_chars(char* first, char* last, int value);
 const char* intfloat_from_chars(const char* first, const char* last, int* value, int* error);
 
 /* ---- Signed amounts: intfloat::signed_value on its int word. ---- */
@@ -151,26 +163,30 @@ int intfloat_signed_remainder(int a, int b);
 /* round(v, mode): the whole units, rounded once by mode. */
 long long intfloat_signed_round_mode(int v, intfloat_rounding_t mode);
 
-bool intfloat_signed_ckd_from_whole(int* result, int n);
-bool intfloat_signed_ckd_add(int* result, int a, int b);
-bool intfloat_signed_ckd_sub(int* result, int a, int b);
-bool intfloat_signed_ckd_neg(int* result, int a);
-bool intfloat_signed_ckd_mul(int* result, int v, int factor);
-bool intfloat_signed_ckd_div(int* result, int v, int divisor);
-bool intfloat_signed_ckd_mulv(int* result, int a, int b, intfloat_rounding_t mode);
-bool intfloat_signed_ckd_divv(int* result, int a, int b, intfloat_rounding_t mode);
-bool intfloat_signed_ckd_scale(int* result, int v, int numerator, int denominator,
-                               intfloat_rounding_t mode);
-bool intfloat_signed_ckd_quantize(int* result, int v, int step, intfloat_rounding_t mode);
-bool intfloat_signed_ckd_percent(int* result, int v, int rate, intfloat_rounding_t mode);
-bool intfloat_signed_ckd_quotient(int* result, int a, int b);
-bool intfloat_signed_ckd_remainder(int* result, int a, int b);
+INTFLOAT_C_NODISCARD bool intfloat_signed_ckd_from_whole(int* result, int n);
+INTFLOAT_C_NODISCARD bool intfloat_signed_ckd_add(int* result, int a, int b);
+INTFLOAT_C_NODISCARD bool intfloat_signed_ckd_sub(int* result, int a, int b);
+INTFLOAT_C_NODISCARD bool intfloat_signed_ckd_neg(int* result, int a);
+INTFLOAT_C_NODISCARD bool intfloat_signed_ckd_mul(int* result, int v, int factor);
+INTFLOAT_C_NODISCARD bool intfloat_signed_ckd_div(int* result, int v, int divisor);
+INTFLOAT_C_NODISCARD bool intfloat_signed_ckd_mulv(int* result, int a, int b,
+                                                   intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_signed_ckd_divv(int* result, int a, int b,
+                                                   intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_signed_ckd_scale(int* result, int v, int numerator,
+                                                    int denominator, intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_signed_ckd_quantize(int* result, int v, int step,
+                                                       intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_signed_ckd_percent(int* result, int v, int rate,
+                                                      intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_signed_ckd_quotient(int* result, int a, int b);
+INTFLOAT_C_NODISCARD bool intfloat_signed_ckd_remainder(int* result, int a, int b);
 /* ckd_to_signed(value) and ckd_to_unsigned(signed_value): the word is kept,
  * and the return says whether the two types read it as different numbers. */
-bool intfloat_signed_ckd_from_value(int* result, int value);
-bool intfloat_signed_ckd_to_value(int* result, int v);
+INTFLOAT_C_NODISCARD bool intfloat_signed_ckd_from_value(int* result, int value);
+INTFLOAT_C_NODISCARD bool intfloat_signed_ckd_to_value(int* result, int v);
 
-char* intfloat_signed_to_chars(char* first, char* last, int v);
+INTFLOAT_C_NODISCARD char* intfloat_signed_to_chars(char* first, char* last, int v);
 const char* intfloat_signed_from_chars(const char* first, const char* last, int* v, int* error);
 
 /* ---- Totals: intfloat::total as its int64_t count of hundredths. ---- */
@@ -218,38 +234,49 @@ int64_t intfloat_total_percent(int64_t t, int rate, intfloat_rounding_t mode);
 int64_t intfloat_total_quotient(int64_t a, int64_t b);
 int64_t intfloat_total_remainder(int64_t a, int64_t b);
 
-bool intfloat_total_ckd_add(int64_t* result, int64_t a, int64_t b);
-bool intfloat_total_ckd_sub(int64_t* result, int64_t a, int64_t b);
-bool intfloat_total_ckd_neg(int64_t* result, int64_t t);
-bool intfloat_total_ckd_abs(int64_t* result, int64_t t);
-bool intfloat_total_ckd_mul(int64_t* result, int64_t t, int64_t n);
-bool intfloat_total_ckd_div(int64_t* result, int64_t t, int64_t n);
-bool intfloat_total_ckd_scale(int64_t* result, int64_t t, int64_t numerator, int64_t denominator,
-                              intfloat_rounding_t mode);
-bool intfloat_total_ckd_mulv(int64_t* result, int64_t a, int64_t b, intfloat_rounding_t mode);
-bool intfloat_total_ckd_mulv_value(int64_t* result, int64_t t, int value, intfloat_rounding_t mode);
-bool intfloat_total_ckd_mulv_signed(int64_t* result, int64_t t, int v, intfloat_rounding_t mode);
-bool intfloat_total_ckd_value_mulv(int64_t* result, int value, int64_t t, intfloat_rounding_t mode);
-bool intfloat_total_ckd_signed_mulv(int64_t* result, int v, int64_t t, intfloat_rounding_t mode);
-bool intfloat_total_ckd_divv(int64_t* result, int64_t a, int64_t b, intfloat_rounding_t mode);
-bool intfloat_total_ckd_divv_value(int64_t* result, int64_t t, int value, intfloat_rounding_t mode);
-bool intfloat_total_ckd_divv_signed(int64_t* result, int64_t t, int v, intfloat_rounding_t mode);
-bool intfloat_total_ckd_value_divv(int64_t* result, int value, int64_t t, intfloat_rounding_t mode);
-bool intfloat_total_ckd_signed_divv(int64_t* result, int v, int64_t t, intfloat_rounding_t mode);
-bool intfloat_total_ckd_quantize(int64_t* result, int64_t t, int64_t step,
-                                 intfloat_rounding_t mode);
-bool intfloat_total_ckd_quantize_value(int64_t* result, int64_t t, int step,
-                                       intfloat_rounding_t mode);
-bool intfloat_total_ckd_quantize_signed(int64_t* result, int64_t t, int step,
-                                        intfloat_rounding_t mode);
-bool intfloat_total_ckd_percent(int64_t* result, int64_t t, int rate, intfloat_rounding_t mode);
-bool intfloat_total_ckd_quotient(int64_t* result, int64_t a, int64_t b);
-bool intfloat_total_ckd_remainder(int64_t* result, int64_t a, int64_t b);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_add(int64_t* result, int64_t a, int64_t b);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_sub(int64_t* result, int64_t a, int64_t b);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_neg(int64_t* result, int64_t t);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_abs(int64_t* result, int64_t t);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_mul(int64_t* result, int64_t t, int64_t n);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_div(int64_t* result, int64_t t, int64_t n);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_scale(int64_t* result, int64_t t, int64_t numerator,
+                                                   int64_t denominator, intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_mulv(int64_t* result, int64_t a, int64_t b,
+                                                  intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_mulv_value(int64_t* result, int64_t t, int value,
+                                                        intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_mulv_signed(int64_t* result, int64_t t, int v,
+                                                         intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_value_mulv(int64_t* result, int value, int64_t t,
+                                                        intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_signed_mulv(int64_t* result, int v, int64_t t,
+                                                         intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_divv(int64_t* result, int64_t a, int64_t b,
+                                                  intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_divv_value(int64_t* result, int64_t t, int value,
+                                                        intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_divv_signed(int64_t* result, int64_t t, int v,
+                                                         intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_value_divv(int64_t* result, int value, int64_t t,
+                                                        intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_signed_divv(int64_t* result, int v, int64_t t,
+                                                         intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_quantize(int64_t* result, int64_t t, int64_t step,
+                                                      intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_quantize_value(int64_t* result, int64_t t, int step,
+                                                            intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_quantize_signed(int64_t* result, int64_t t, int step,
+                                                             intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_percent(int64_t* result, int64_t t, int rate,
+                                                     intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_quotient(int64_t* result, int64_t a, int64_t b);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_remainder(int64_t* result, int64_t a, int64_t b);
 /* ckd_to_value and ckd_to_signed: the total as a value or a signed amount. */
-bool intfloat_total_ckd_to_value(int* result, int64_t t);
-bool intfloat_total_ckd_to_signed(int* result, int64_t t);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_to_value(int* result, int64_t t);
+INTFLOAT_C_NODISCARD bool intfloat_total_ckd_to_signed(int* result, int64_t t);
 
-char* intfloat_total_to_chars(char* first, char* last, int64_t t);
+INTFLOAT_C_NODISCARD char* intfloat_total_to_chars(char* first, char* last, int64_t t);
 const char* intfloat_total_from_chars(const char* first, const char* last, int64_t* t, int* error);
 
 /* ---- Rates: intfloat::rate. ---- */
@@ -267,16 +294,18 @@ typedef struct intfloat_rate_t {
 int intfloat_rate_scale(int value, intfloat_rate_t r, intfloat_rounding_t mode);
 int intfloat_rate_scale_signed(int v, intfloat_rate_t r, intfloat_rounding_t mode);
 int64_t intfloat_rate_scale_total(int64_t t, intfloat_rate_t r, intfloat_rounding_t mode);
-bool intfloat_rate_ckd_scale(int* result, int value, intfloat_rate_t r, intfloat_rounding_t mode);
-bool intfloat_rate_ckd_scale_signed(int* result, int v, intfloat_rate_t r,
-                                    intfloat_rounding_t mode);
-bool intfloat_rate_ckd_scale_total(int64_t* result, int64_t t, intfloat_rate_t r,
-                                   intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_rate_ckd_scale(int* result, int value, intfloat_rate_t r,
+                                                  intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_rate_ckd_scale_signed(int* result, int v, intfloat_rate_t r,
+                                                         intfloat_rounding_t mode);
+INTFLOAT_C_NODISCARD bool intfloat_rate_ckd_scale_total(int64_t* result, int64_t t,
+                                                        intfloat_rate_t r,
+                                                        intfloat_rounding_t mode);
 /* round(r, mode): the factor's whole units, rounded once by mode; 0 for a
  * count that is no rate. */
 int64_t intfloat_rate_round_mode(intfloat_rate_t r, intfloat_rounding_t mode);
 
-char* intfloat_rate_to_chars(char* first, char* last, intfloat_rate_t r);
+INTFLOAT_C_NODISCARD char* intfloat_rate_to_chars(char* first, char* last, intfloat_rate_t r);
 const char* intfloat_rate_from_chars(const char* first, const char* last, intfloat_rate_t* r,
                                      int* error);
 

@@ -40,6 +40,7 @@
 #include <system_error>  // std::errc
 
 #include "intfloat/rate.h"
+#include "intfloat/ratio.h"
 #include "intfloat/signed.h"
 #include "intfloat/total.h"
 #include "intfloat/value.h"
@@ -61,56 +62,66 @@ total sum(const signed_value* in, std::size_t n) noexcept;
 // fraction 255 is 355), -838860800 .. 838860799 for a signed value. Every
 // word's amount is a long long, so nothing changes meaning and the result is
 // always false.
-bool to_hundredths(const value* in, std::size_t n, long long* out) noexcept;
-bool to_hundredths(const signed_value* in, std::size_t n, long long* out) noexcept;
+[[nodiscard]] bool to_hundredths(const value* in, std::size_t n, long long* out) noexcept;
+[[nodiscard]] bool to_hundredths(const signed_value* in, std::size_t n, long long* out) noexcept;
 
 // out[i] = T::from_hundredths(in[i]), the count taken modulo 100 * 2^24 into
 // the type's range; true when any count lay outside it (0.00 .. 16777215.99,
 // or -8388608.00 .. 8388607.99), as ckd_to_value and ckd_to_signed say.
-bool from_hundredths(const long long* in, std::size_t n, value* out) noexcept;
-bool from_hundredths(const long long* in, std::size_t n, signed_value* out) noexcept;
+[[nodiscard]] bool from_hundredths(const long long* in, std::size_t n, value* out) noexcept;
+[[nodiscard]] bool from_hundredths(const long long* in, std::size_t n, signed_value* out) noexcept;
 
 // out[i] = the same word read as the other type, as to_signed and
 // to_unsigned; true when any word means a different number there
 // (ckd_to_signed, ckd_to_unsigned): 8388608.00 and up as a value. out may
 // not overlap in.
-bool to_signed(const value* in, std::size_t n, signed_value* out) noexcept;
-bool to_unsigned(const signed_value* in, std::size_t n, value* out) noexcept;
+[[nodiscard]] bool to_signed(const value* in, std::size_t n, signed_value* out) noexcept;
+[[nodiscard]] bool to_unsigned(const signed_value* in, std::size_t n, value* out) noexcept;
 
 // out[i] = scale(in[i], numerator, denominator, mode); true when any rounded
 // result is out of the type's range, or the denominator is 0 (every result
 // is then 0.00), as ckd_scale.
-bool scale(const value* in, std::size_t n, value* out, int numerator, int denominator,
-           rounding mode) noexcept;
-bool scale(const signed_value* in, std::size_t n, signed_value* out, int numerator, int denominator,
-           rounding mode) noexcept;
+[[nodiscard]] bool scale(const value* in, std::size_t n, value* out, int numerator, int denominator,
+                         rounding mode) noexcept;
+[[nodiscard]] bool scale(const signed_value* in, std::size_t n, signed_value* out, int numerator,
+                         int denominator, rounding mode) noexcept;
 
 // out[i] = scale(in[i], r, mode); true when any rounded result is out of the
 // type's range, as ckd_scale.
-bool scale(const value* in, std::size_t n, value* out, rate r, rounding mode) noexcept;
-bool scale(const signed_value* in, std::size_t n, signed_value* out, rate r,
-           rounding mode) noexcept;
+[[nodiscard]] bool scale(const value* in, std::size_t n, value* out, rate r,
+                         rounding mode) noexcept;
+[[nodiscard]] bool scale(const signed_value* in, std::size_t n, signed_value* out, rate r,
+                         rounding mode) noexcept;
+// By an exact ratio: scale(in, n, out, 0.0325_rate / 12, mode).
+[[nodiscard]] bool scale(const value* in, std::size_t n, value* out, ratio q,
+                         rounding mode) noexcept;
+[[nodiscard]] bool scale(const signed_value* in, std::size_t n, signed_value* out, ratio q,
+                         rounding mode) noexcept;
 
 // out[i] = mul(a[i], b[i], mode), prices times quantities; true when any
 // rounded product is out of range, as ckd_mul.
-bool mul(const value* a, const value* b, std::size_t n, value* out, rounding mode) noexcept;
-bool mul(const signed_value* a, const signed_value* b, std::size_t n, signed_value* out,
-         rounding mode) noexcept;
+[[nodiscard]] bool mul(const value* a, const value* b, std::size_t n, value* out,
+                       rounding mode) noexcept;
+[[nodiscard]] bool mul(const signed_value* a, const signed_value* b, std::size_t n,
+                       signed_value* out, rounding mode) noexcept;
 
 // out[i] = a[i] + b[i] and a[i] - b[i]; true when any exact sum or
 // difference is out of range, as ckd_add and ckd_sub.
-bool add(const value* a, const value* b, std::size_t n, value* out) noexcept;
-bool add(const signed_value* a, const signed_value* b, std::size_t n, signed_value* out) noexcept;
-bool sub(const value* a, const value* b, std::size_t n, value* out) noexcept;
-bool sub(const signed_value* a, const signed_value* b, std::size_t n, signed_value* out) noexcept;
+[[nodiscard]] bool add(const value* a, const value* b, std::size_t n, value* out) noexcept;
+[[nodiscard]] bool add(const signed_value* a, const signed_value* b, std::size_t n,
+                       signed_value* out) noexcept;
+[[nodiscard]] bool sub(const value* a, const value* b, std::size_t n, value* out) noexcept;
+[[nodiscard]] bool sub(const signed_value* a, const signed_value* b, std::size_t n,
+                       signed_value* out) noexcept;
 
 // out[i] = quantize(in[i], step, mode); true when any rounded result is out
 // of range or the step is not above 0.00 (every result is then 0.00), as
 // ckd_quantize. A signed step counts as its amount: a step of -0.05 is no
 // step, as a step of 0.00 is none.
-bool quantize(const value* in, std::size_t n, value* out, value step, rounding mode) noexcept;
-bool quantize(const signed_value* in, std::size_t n, signed_value* out, signed_value step,
-              rounding mode) noexcept;
+[[nodiscard]] bool quantize(const value* in, std::size_t n, value* out, value step,
+                            rounding mode) noexcept;
+[[nodiscard]] bool quantize(const signed_value* in, std::size_t n, signed_value* out,
+                            signed_value step, rounding mode) noexcept;
 
 // Writes each amount as to_chars writes it, followed by one separator byte:
 // a CSV column with ',' or a line per amount with '\n'. On success returns
@@ -118,10 +129,10 @@ bool quantize(const signed_value* in, std::size_t n, signed_value* out, signed_v
 // in [first, last), returns {last, std::errc::value_too_large}, and what
 // [first, last) then holds is unspecified, as for std::to_chars. n times
 // (intfloat_max_chars + 1) bytes always fit.
-std::to_chars_result to_chars(char* first, char* last, const value* in, std::size_t n,
-                              char separator) noexcept;
-std::to_chars_result to_chars(char* first, char* last, const signed_value* in, std::size_t n,
-                              char separator) noexcept;
+[[nodiscard]] std::to_chars_result to_chars(char* first, char* last, const value* in, std::size_t n,
+                                            char separator) noexcept;
+[[nodiscard]] std::to_chars_result to_chars(char* first, char* last, const signed_value* in,
+                                            std::size_t n, char separator) noexcept;
 
 // What from_chars read: count amounts stored in out[0 .. count), where it
 // stopped, and why.
@@ -162,12 +173,12 @@ column_read from_chars(const char* first, const char* last, signed_value* out, s
 enum class path { automatic, scalar, portable, avx2 };
 
 // Whether this build on this CPU can run p; automatic always can.
-bool path_available(path p) noexcept;
+[[nodiscard]] bool path_available(path p) noexcept;
 
 // Makes every column function of every thread take p from now on, and
 // returns true; returns false and changes nothing when p is not available.
 // For tests and measurements: automatic is what a program wants.
-bool use_path(path p) noexcept;
+[[nodiscard]] bool use_path(path p) noexcept;
 
 // The path the column functions take now: never automatic.
 path active_path() noexcept;
@@ -187,79 +198,98 @@ constexpr std::size_t shortest(std::size_t a, std::size_t b, std::size_t c) noex
 }
 }  // namespace detail
 
-inline bool to_hundredths(std::span<const value> in, std::span<long long> out) noexcept {
+[[nodiscard]] inline bool to_hundredths(std::span<const value> in,
+                                        std::span<long long> out) noexcept {
     return to_hundredths(in.data(), detail::shortest(in.size(), out.size()), out.data());
 }
-inline bool to_hundredths(std::span<const signed_value> in, std::span<long long> out) noexcept {
+[[nodiscard]] inline bool to_hundredths(std::span<const signed_value> in,
+                                        std::span<long long> out) noexcept {
     return to_hundredths(in.data(), detail::shortest(in.size(), out.size()), out.data());
 }
-inline bool from_hundredths(std::span<const long long> in, std::span<value> out) noexcept {
+[[nodiscard]] inline bool from_hundredths(std::span<const long long> in,
+                                          std::span<value> out) noexcept {
     return from_hundredths(in.data(), detail::shortest(in.size(), out.size()), out.data());
 }
-inline bool from_hundredths(std::span<const long long> in, std::span<signed_value> out) noexcept {
+[[nodiscard]] inline bool from_hundredths(std::span<const long long> in,
+                                          std::span<signed_value> out) noexcept {
     return from_hundredths(in.data(), detail::shortest(in.size(), out.size()), out.data());
 }
-inline bool to_signed(std::span<const value> in, std::span<signed_value> out) noexcept {
+[[nodiscard]] inline bool to_signed(std::span<const value> in,
+                                    std::span<signed_value> out) noexcept {
     return to_signed(in.data(), detail::shortest(in.size(), out.size()), out.data());
 }
-inline bool to_unsigned(std::span<const signed_value> in, std::span<value> out) noexcept {
+[[nodiscard]] inline bool to_unsigned(std::span<const signed_value> in,
+                                      std::span<value> out) noexcept {
     return to_unsigned(in.data(), detail::shortest(in.size(), out.size()), out.data());
 }
-inline bool scale(std::span<const value> in, std::span<value> out, int numerator, int denominator,
-                  rounding mode) noexcept {
+[[nodiscard]] inline bool scale(std::span<const value> in, std::span<value> out, int numerator,
+                                int denominator, rounding mode) noexcept {
     return scale(in.data(), detail::shortest(in.size(), out.size()), out.data(), numerator,
                  denominator, mode);
 }
-inline bool scale(std::span<const signed_value> in, std::span<signed_value> out, int numerator,
-                  int denominator, rounding mode) noexcept {
+[[nodiscard]] inline bool scale(std::span<const signed_value> in, std::span<signed_value> out,
+                                int numerator, int denominator, rounding mode) noexcept {
     return scale(in.data(), detail::shortest(in.size(), out.size()), out.data(), numerator,
                  denominator, mode);
 }
-inline bool scale(std::span<const value> in, std::span<value> out, rate r, rounding mode) noexcept {
+[[nodiscard]] inline bool scale(std::span<const value> in, std::span<value> out, rate r,
+                                rounding mode) noexcept {
     return scale(in.data(), detail::shortest(in.size(), out.size()), out.data(), r, mode);
 }
-inline bool scale(std::span<const signed_value> in, std::span<signed_value> out, rate r,
-                  rounding mode) noexcept {
+[[nodiscard]] inline bool scale(std::span<const signed_value> in, std::span<signed_value> out,
+                                rate r, rounding mode) noexcept {
     return scale(in.data(), detail::shortest(in.size(), out.size()), out.data(), r, mode);
 }
-inline bool mul(std::span<const value> a, std::span<const value> b, std::span<value> out,
-                rounding mode) noexcept {
+[[nodiscard]] inline bool scale(std::span<const value> in, std::span<value> out, ratio q,
+                                rounding mode) noexcept {
+    return scale(in.data(), detail::shortest(in.size(), out.size()), out.data(), q, mode);
+}
+[[nodiscard]] inline bool scale(std::span<const signed_value> in, std::span<signed_value> out,
+                                ratio q, rounding mode) noexcept {
+    return scale(in.data(), detail::shortest(in.size(), out.size()), out.data(), q, mode);
+}
+[[nodiscard]] inline bool mul(std::span<const value> a, std::span<const value> b,
+                              std::span<value> out, rounding mode) noexcept {
     return mul(a.data(), b.data(), detail::shortest(a.size(), b.size(), out.size()), out.data(),
                mode);
 }
-inline bool mul(std::span<const signed_value> a, std::span<const signed_value> b,
-                std::span<signed_value> out, rounding mode) noexcept {
+[[nodiscard]] inline bool mul(std::span<const signed_value> a, std::span<const signed_value> b,
+                              std::span<signed_value> out, rounding mode) noexcept {
     return mul(a.data(), b.data(), detail::shortest(a.size(), b.size(), out.size()), out.data(),
                mode);
 }
-inline bool add(std::span<const value> a, std::span<const value> b, std::span<value> out) noexcept {
+[[nodiscard]] inline bool add(std::span<const value> a, std::span<const value> b,
+                              std::span<value> out) noexcept {
     return add(a.data(), b.data(), detail::shortest(a.size(), b.size(), out.size()), out.data());
 }
-inline bool add(std::span<const signed_value> a, std::span<const signed_value> b,
-                std::span<signed_value> out) noexcept {
+[[nodiscard]] inline bool add(std::span<const signed_value> a, std::span<const signed_value> b,
+                              std::span<signed_value> out) noexcept {
     return add(a.data(), b.data(), detail::shortest(a.size(), b.size(), out.size()), out.data());
 }
-inline bool sub(std::span<const value> a, std::span<const value> b, std::span<value> out) noexcept {
+[[nodiscard]] inline bool sub(std::span<const value> a, std::span<const value> b,
+                              std::span<value> out) noexcept {
     return sub(a.data(), b.data(), detail::shortest(a.size(), b.size(), out.size()), out.data());
 }
-inline bool sub(std::span<const signed_value> a, std::span<const signed_value> b,
-                std::span<signed_value> out) noexcept {
+[[nodiscard]] inline bool sub(std::span<const signed_value> a, std::span<const signed_value> b,
+                              std::span<signed_value> out) noexcept {
     return sub(a.data(), b.data(), detail::shortest(a.size(), b.size(), out.size()), out.data());
 }
-inline bool quantize(std::span<const value> in, std::span<value> out, value step,
-                     rounding mode) noexcept {
+[[nodiscard]] inline bool quantize(std::span<const value> in, std::span<value> out, value step,
+                                   rounding mode) noexcept {
     return quantize(in.data(), detail::shortest(in.size(), out.size()), out.data(), step, mode);
 }
-inline bool quantize(std::span<const signed_value> in, std::span<signed_value> out,
-                     signed_value step, rounding mode) noexcept {
+[[nodiscard]] inline bool quantize(std::span<const signed_value> in, std::span<signed_value> out,
+                                   signed_value step, rounding mode) noexcept {
     return quantize(in.data(), detail::shortest(in.size(), out.size()), out.data(), step, mode);
 }
-inline std::to_chars_result to_chars(char* first, char* last, std::span<const value> in,
-                                     char separator) noexcept {
+[[nodiscard]] inline std::to_chars_result to_chars(char* first, char* last,
+                                                   std::span<const value> in,
+                                                   char separator) noexcept {
     return to_chars(first, last, in.data(), in.size(), separator);
 }
-inline std::to_chars_result to_chars(char* first, char* last, std::span<const signed_value> in,
-                                     char separator) noexcept {
+[[nodiscard]] inline std::to_chars_result to_chars(char* first, char* last,
+                                                   std::span<const signed_value> in,
+                                                   char separator) noexcept {
     return to_chars(first, last, in.data(), in.size(), separator);
 }
 inline column_read from_chars(const char* first, const char* last, std::span<value> out,

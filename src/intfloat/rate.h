@@ -181,9 +181,10 @@ constexpr rate_literal read_rate_literal() noexcept {
 }  // namespace detail
 
 // The checked twins that the wrap checks call (intfloat/wrap_check.h).
-constexpr bool ckd_scale(value& result, value v, rate r, rounding mode) noexcept;
-constexpr bool ckd_scale(signed_value& result, signed_value v, rate r, rounding mode) noexcept;
-constexpr bool ckd_scale(total& result, total t, rate r, rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_scale(value& result, value v, rate r, rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_scale(signed_value& result, signed_value v, rate r,
+                                       rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_scale(total& result, total t, rate r, rounding mode) noexcept;
 
 // v * r, exact, then rounded once to the hundredth by mode:
 // x = h(v) * r hundredths. scale(15.90_if, 0.375_rate, half_even) is 5.96
@@ -196,7 +197,7 @@ constexpr value scale(value v, rate r, rounding mode) noexcept {
 }
 
 // scale(v, r, mode); true when the rounded result is above 16777215.99.
-constexpr bool ckd_scale(value& result, value v, rate r, rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_scale(value& result, value v, rate r, rounding mode) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         scale(v, r, mode),
         value::from_word(intfloat_detail::from_count(
@@ -217,7 +218,8 @@ constexpr signed_value scale(signed_value v, rate r, rounding mode) noexcept {
 
 // scale(v, r, mode); true when the rounded result is outside -8388608.00 ..
 // 8388607.99.
-constexpr bool ckd_scale(signed_value& result, signed_value v, rate r, rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_scale(signed_value& result, signed_value v, rate r,
+                                       rounding mode) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         scale(v, r, mode),
         signed_value::from_word(detail::signed_word(detail::scale_count(v, r, mode))));
@@ -233,7 +235,7 @@ constexpr total scale(total t, rate r, rounding mode) noexcept {
 
 // scale(t, r, mode); true when the rounded result is outside LLONG_MIN ..
 // LLONG_MAX hundredths.
-constexpr bool ckd_scale(total& result, total t, rate r, rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_scale(total& result, total t, rate r, rounding mode) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         scale(t, r, mode),
         total::from_hundredths(detail::to_long_long(detail::scale_count(t, r, mode).bits)));
@@ -273,7 +275,7 @@ inline constexpr int rate_max_chars = 20;
 // terminating NUL. When the text does not fit in [first, last) returns
 // {last, std::errc::value_too_large} and writes nothing; rate_max_chars
 // always fits.
-constexpr std::to_chars_result to_chars(char* first, char* last, rate r) noexcept {
+[[nodiscard]] constexpr std::to_chars_result to_chars(char* first, char* last, rate r) noexcept {
     const auto billionths = static_cast<std::uint64_t>(r.billionths());
     std::uint64_t whole = billionths / detail::rate_unit;
     std::uint64_t fraction = billionths % detail::rate_unit;
@@ -314,7 +316,8 @@ constexpr std::to_chars_result to_chars(char* first, char* last, rate r) noexcep
 //  - a whole part above 2147483647, or a non-zero digit after the ninth
 //    decimal: {one past the match, std::errc::result_out_of_range}.
 // r is untouched on an error.
-constexpr std::from_chars_result from_chars(const char* first, const char* last, rate& r) noexcept {
+[[nodiscard]] constexpr std::from_chars_result from_chars(const char* first, const char* last,
+                                                          rate& r) noexcept {
     const detail::rate_reading reading = detail::read_rate(first, last);
     if (reading.ec == std::errc{}) {
         r = detail::rate_maker::make(reading.billionths);
@@ -359,5 +362,8 @@ constexpr rate operator""_rate() noexcept {
 }  // namespace literals
 
 }  // namespace intfloat
+
+// The exact factors that rates make: r / n, inverse(r), r * r.
+#include "intfloat/ratio.h"
 
 #endif  // INTFLOAT_RATE_H

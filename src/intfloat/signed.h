@@ -329,28 +329,29 @@ constexpr long long signed_share_count(int word, int count, int index) noexcept 
 // The checked twins that the wrap checks call (intfloat/wrap_check.h);
 // defined, and described, with the others below.
 class signed_value;
-constexpr bool ckd_from_whole(signed_value& result, int n) noexcept;
-constexpr bool ckd_add(signed_value& result, signed_value a, signed_value b) noexcept;
-constexpr bool ckd_sub(signed_value& result, signed_value a, signed_value b) noexcept;
-constexpr bool ckd_neg(signed_value& result, signed_value a) noexcept;
-constexpr bool ckd_mul(signed_value& result, signed_value v, int factor) noexcept;
-constexpr bool ckd_div(signed_value& result, signed_value v, int divisor) noexcept;
-constexpr bool ckd_mul(signed_value& result, signed_value a, signed_value b,
-                       intfloat_rounding mode) noexcept;
-constexpr bool ckd_div(signed_value& result, signed_value a, signed_value b,
-                       intfloat_rounding mode) noexcept;
-constexpr bool ckd_scale(signed_value& result, signed_value v, int numerator, int denominator,
-                         intfloat_rounding mode) noexcept;
-constexpr bool ckd_quantize(signed_value& result, signed_value v, value step,
-                            intfloat_rounding mode) noexcept;
-constexpr bool ckd_percent(signed_value& result, signed_value v, signed_value rate,
-                           intfloat_rounding mode) noexcept;
-constexpr bool ckd_percent(signed_value& result, signed_value v, value rate,
-                           intfloat_rounding mode) noexcept;
-constexpr bool ckd_quotient(int& result, signed_value a, signed_value b) noexcept;
-constexpr bool ckd_remainder(signed_value& result, signed_value a, signed_value b) noexcept;
-constexpr bool ckd_to_signed(signed_value& result, value v) noexcept;
-constexpr bool ckd_to_unsigned(value& result, signed_value v) noexcept;
+[[nodiscard]] constexpr bool ckd_from_whole(signed_value& result, int n) noexcept;
+[[nodiscard]] constexpr bool ckd_add(signed_value& result, signed_value a, signed_value b) noexcept;
+[[nodiscard]] constexpr bool ckd_sub(signed_value& result, signed_value a, signed_value b) noexcept;
+[[nodiscard]] constexpr bool ckd_neg(signed_value& result, signed_value a) noexcept;
+[[nodiscard]] constexpr bool ckd_mul(signed_value& result, signed_value v, int factor) noexcept;
+[[nodiscard]] constexpr bool ckd_div(signed_value& result, signed_value v, int divisor) noexcept;
+[[nodiscard]] constexpr bool ckd_mul(signed_value& result, signed_value a, signed_value b,
+                                     intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_div(signed_value& result, signed_value a, signed_value b,
+                                     intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_scale(signed_value& result, signed_value v, int numerator,
+                                       int denominator, intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_quantize(signed_value& result, signed_value v, value step,
+                                          intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_percent(signed_value& result, signed_value v, signed_value rate,
+                                         intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_percent(signed_value& result, signed_value v, value rate,
+                                         intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_quotient(int& result, signed_value a, signed_value b) noexcept;
+[[nodiscard]] constexpr bool ckd_remainder(signed_value& result, signed_value a,
+                                           signed_value b) noexcept;
+[[nodiscard]] constexpr bool ckd_to_signed(signed_value& result, value v) noexcept;
+[[nodiscard]] constexpr bool ckd_to_unsigned(value& result, signed_value v) noexcept;
 
 // One intfloat word read as a signed amount. Trivially copyable, standard
 // layout and the size of an int.
@@ -434,9 +435,9 @@ public:
         return *this;
     }
     template <typename F, detail::if_no_count<F> = 0>
-    signed_value& operator*=(F) = delete;
+    signed_value& operator*=(F) = delete;  // write scale(x, 1.5_rate, mode)
     template <typename F, detail::if_no_count<F> = 0>
-    signed_value& operator/=(F) = delete;
+    signed_value& operator/=(F) = delete;  // write scale(x, inverse(1.5_rate), mode)
 
 private:
     int word_ = 0;
@@ -459,11 +460,11 @@ constexpr value to_unsigned(signed_value v) noexcept {
 // amount or, for a stored fraction above 99 at the top of the integer field,
 // a small amount (integer 16777215 with fraction 255 is 16777217.55 as a
 // value and 1.55 as an amount).
-constexpr bool ckd_to_signed(signed_value& result, value v) noexcept {
+[[nodiscard]] constexpr bool ckd_to_signed(signed_value& result, value v) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(to_signed(v), signed_value::from_word(v.word()));
     return v.hundredths() >= detail::signed_half;
 }
-constexpr bool ckd_to_unsigned(value& result, signed_value v) noexcept {
+[[nodiscard]] constexpr bool ckd_to_unsigned(value& result, signed_value v) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(to_unsigned(v), value::from_word(v.word()));
     return result.hundredths() >= detail::signed_half;
 }
@@ -488,11 +489,11 @@ constexpr signed_value operator*(signed_value v, int factor) noexcept { return v
 constexpr signed_value operator*(int factor, signed_value v) noexcept { return v *= factor; }
 constexpr signed_value operator/(signed_value v, int divisor) noexcept { return v /= divisor; }
 template <typename F, detail::if_no_count<F> = 0>
-signed_value operator*(signed_value, F) = delete;
+signed_value operator*(signed_value, F) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-signed_value operator*(F, signed_value) = delete;
+signed_value operator*(F, signed_value) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-signed_value operator/(signed_value, F) = delete;
+signed_value operator/(signed_value, F) = delete;  // write scale(x, inverse(1.5_rate), mode)
 
 // -1, 0 or 1 as a is less than, equal to or greater than b, by amount:
 // -0.01 is less than 0.00.
@@ -679,32 +680,34 @@ constexpr signed_value share(signed_value total, int count, int index) noexcept 
 // false with r = -1.50.
 
 // signed_value::from_whole(n); true when n is outside -8388608 .. 8388607.
-constexpr bool ckd_from_whole(signed_value& result, int n) noexcept {
+[[nodiscard]] constexpr bool ckd_from_whole(signed_value& result, int n) noexcept {
     result =
         INTFLOAT_WRAP_UNCHECKED(signed_value::from_whole(n),
                                 signed_value::from_hundredths(static_cast<long long>(n) * 100));
     return !detail::is_signed_amount(static_cast<long long>(n) * 100);
 }
-constexpr bool ckd_add(signed_value& result, signed_value a, signed_value b) noexcept {
+[[nodiscard]] constexpr bool ckd_add(signed_value& result, signed_value a,
+                                     signed_value b) noexcept {
     result =
         INTFLOAT_WRAP_UNCHECKED(a + b, signed_value::from_word(intfloat_add(a.word(), b.word())));
     return !detail::is_signed_amount(static_cast<long long>(a.hundredths()) + b.hundredths());
 }
-constexpr bool ckd_sub(signed_value& result, signed_value a, signed_value b) noexcept {
+[[nodiscard]] constexpr bool ckd_sub(signed_value& result, signed_value a,
+                                     signed_value b) noexcept {
     result =
         INTFLOAT_WRAP_UNCHECKED(a - b, signed_value::from_word(intfloat_sub(a.word(), b.word())));
     return !detail::is_signed_amount(static_cast<long long>(a.hundredths()) - b.hundredths());
 }
-constexpr bool ckd_neg(signed_value& result, signed_value a) noexcept {
+[[nodiscard]] constexpr bool ckd_neg(signed_value& result, signed_value a) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(-a, signed_value::from_word(intfloat_sub(0, a.word())));
     return !detail::is_signed_amount(-static_cast<long long>(a.hundredths()));
 }
-constexpr bool ckd_mul(signed_value& result, signed_value v, int factor) noexcept {
+[[nodiscard]] constexpr bool ckd_mul(signed_value& result, signed_value v, int factor) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         v * factor, signed_value::from_word(detail::signed_product(v.word(), factor)));
     return !detail::is_signed_amount(static_cast<long long>(v.hundredths()) * factor);
 }
-constexpr bool ckd_div(signed_value& result, signed_value v, int divisor) noexcept {
+[[nodiscard]] constexpr bool ckd_div(signed_value& result, signed_value v, int divisor) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         v / divisor,
         signed_value::from_word(
@@ -712,14 +715,14 @@ constexpr bool ckd_div(signed_value& result, signed_value v, int divisor) noexce
                          : detail::signed_word_near(detail::signed_quotient(v.word(), divisor))));
     return divisor == 0 || !detail::is_signed_amount(detail::signed_quotient(v.word(), divisor));
 }
-constexpr bool ckd_mul(signed_value& result, signed_value a, signed_value b,
-                       rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_mul(signed_value& result, signed_value a, signed_value b,
+                                     rounding mode) noexcept {
     const long long count = detail::signed_mul_count(a.word(), b.word(), mode);
     result = signed_value::from_word(detail::signed_word(count));
     return !detail::is_signed_amount(count);
 }
-constexpr bool ckd_div(signed_value& result, signed_value a, signed_value b,
-                       rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_div(signed_value& result, signed_value a, signed_value b,
+                                     rounding mode) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         div(a, b, mode), detail::means_zero(b.word())
                              ? signed_value{}
@@ -728,8 +731,8 @@ constexpr bool ckd_div(signed_value& result, signed_value a, signed_value b,
     return b.hundredths() == 0 || !detail::is_signed_amount(detail::amount_of(
                                       detail::signed_div_count(a.word(), b.word(), mode)));
 }
-constexpr bool ckd_scale(signed_value& result, signed_value v, int numerator, int denominator,
-                         rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_scale(signed_value& result, signed_value v, int numerator,
+                                       int denominator, rounding mode) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         scale(v, numerator, denominator, mode),
         denominator == 0 ? signed_value{}
@@ -739,8 +742,8 @@ constexpr bool ckd_scale(signed_value& result, signed_value v, int numerator, in
            !detail::is_signed_amount(detail::amount_of(
                detail::signed_scale_count(v.word(), numerator, denominator, mode)));
 }
-constexpr bool ckd_quantize(signed_value& result, signed_value v, value step,
-                            rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_quantize(signed_value& result, signed_value v, value step,
+                                          rounding mode) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         quantize(v, step, mode),
         step.hundredths() == 0
@@ -769,9 +772,9 @@ signed_value share(signed_value, C, I) = delete;
 template <typename F, detail::if_no_count<F> = 0>
 bool ckd_from_whole(signed_value&, F) = delete;
 template <typename F, detail::if_no_count<F> = 0>
-bool ckd_mul(signed_value&, signed_value, F) = delete;
+bool ckd_mul(signed_value&, signed_value, F) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-bool ckd_div(signed_value&, signed_value, F) = delete;
+bool ckd_div(signed_value&, signed_value, F) = delete;  // write scale(x, inverse(1.5_rate), mode)
 template <typename N, typename D, detail::if_either_no_count<N, D> = 0>
 bool ckd_scale(signed_value&, signed_value, N, D, rounding) = delete;
 
@@ -790,12 +793,12 @@ constexpr signed_value percent(signed_value v, value rate, rounding mode) noexce
                                detail::wraps_toward(v < signed_value{}), v, rate, mode);
     return scale(v, rate.hundredths(), 10000, mode);
 }
-constexpr bool ckd_percent(signed_value& result, signed_value v, signed_value rate,
-                           rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_percent(signed_value& result, signed_value v, signed_value rate,
+                                         rounding mode) noexcept {
     return ckd_scale(result, v, rate.hundredths(), 10000, mode);
 }
-constexpr bool ckd_percent(signed_value& result, signed_value v, value rate,
-                           rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_percent(signed_value& result, signed_value v, value rate,
+                                         rounding mode) noexcept {
     return ckd_scale(result, v, rate.hundredths(), 10000, mode);
 }
 
@@ -814,12 +817,13 @@ constexpr signed_value remainder(signed_value a, signed_value b) noexcept {
     return b.hundredths() == 0 ? signed_value{}
                                : signed_value::from_hundredths(a.hundredths() % b.hundredths());
 }
-constexpr bool ckd_quotient(int& result, signed_value a, signed_value b) noexcept {
+[[nodiscard]] constexpr bool ckd_quotient(int& result, signed_value a, signed_value b) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(quotient(a, b),
                                      b.hundredths() == 0 ? 0 : a.hundredths() / b.hundredths());
     return b.hundredths() == 0;
 }
-constexpr bool ckd_remainder(signed_value& result, signed_value a, signed_value b) noexcept {
+[[nodiscard]] constexpr bool ckd_remainder(signed_value& result, signed_value a,
+                                           signed_value b) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         remainder(a, b), b.hundredths() == 0
                              ? signed_value{}
@@ -838,7 +842,8 @@ std::to_chars_result to_chars_short_or_not_canonical(char* first, char* last, in
 // then the text of intfloat_to_chars: "-12.50", "0.00", "8388607.99",
 // "-8388608.00". It never writes "-0.00". {last, std::errc::value_too_large}
 // when it does not fit, with nothing written; intfloat_max_chars always fits.
-inline std::to_chars_result to_chars(char* first, char* last, signed_value v) noexcept {
+[[nodiscard]] inline std::to_chars_result to_chars(char* first, char* last,
+                                                   signed_value v) noexcept {
     using namespace intfloat_detail;
     const word_bits word = bits(v.word());
     // What nearly every call takes: room for every text, and a canonical
@@ -869,8 +874,8 @@ inline std::to_chars_result to_chars(char* first, char* last, signed_value v) no
 //    or an inexact one ("-1.234"): returns
 //    {one past the match, std::errc::result_out_of_range}.
 // On any error v is left untouched.
-inline std::from_chars_result from_chars(const char* first, const char* last,
-                                         signed_value& v) noexcept {
+[[nodiscard]] inline std::from_chars_result from_chars(const char* first, const char* last,
+                                                       signed_value& v) noexcept {
     using namespace intfloat_detail;
     if (first == last) {
         return {first, std::errc::invalid_argument};
@@ -932,22 +937,60 @@ std::ostream& operator<<(std::ostream& out, signed_value v);
 // fails; if the stream cannot take it back, badbit is set as well.
 std::istream& operator>>(std::istream& in, signed_value& v);
 
+namespace detail {
+
+// What the literal of 8388608.00 gives: no amount, as 8388608.00 is none,
+// but the operand of a unary minus, which gives -8388608.00, the lowest
+// amount. The literal names one object of this type, so the minus takes it
+// by reference; anything else copies it, and the copy does not compile.
+// One type for each spelling, so that each refused literal reports.
+template <typename Signed, char... Chars>
+struct lowest_magnitude {
+    constexpr lowest_magnitude() noexcept = default;
+    lowest_magnitude(const lowest_magnitude&) noexcept {
+        static_assert(sizeof(Signed) == 0,
+                      "a signed intfloat literal is decimal digits, optionally a point and digits "
+                      "with only zeros past the hundredths, from 0 to 8388607.99, or "
+                      "8388608.00 after a unary minus");
+    }
+    lowest_magnitude& operator=(const lowest_magnitude&) = delete;
+
+    // -8388608.00: the word of 8388608.00, read as a signed amount.
+    friend constexpr Signed operator-(const lowest_magnitude&) noexcept {
+        return Signed::from_word(intfloat_from_hundredths(signed_half));
+    }
+};
+
+template <typename Signed, char... Chars>
+inline constexpr lowest_magnitude<Signed, Chars...> lowest_magnitude_object{};
+template <typename Signed, char... Chars>
+constexpr const lowest_magnitude<Signed, Chars...>& lowest_magnitude_of() noexcept {
+    return lowest_magnitude_object<Signed, Chars...>;
+}
+
+}  // namespace detail
+
 namespace literals {
 
 // 12.50_sif, 7_sif, 0.05_sif: the amount the literal's characters spell,
 // read at compile time by the grammar of intfloat_from_chars, from 0 to
-// 8388607.99. A negative amount is a unary minus on a literal: -12.50_sif.
-// -8388608.00 has no literal, as INT_MIN has none (the minus would apply to
-// 8388608.00, which is out of range): it is
-// std::numeric_limits<signed_value>::min(). Text that is no amount, such as
-// 8388608_sif, 1.234_sif or 1e3_sif, does not compile.
+// 8388607.99. A negative amount is a unary minus on a literal: -12.50_sif,
+// and -8388608.00_sif, the lowest, std::numeric_limits<signed_value>::min()
+// (8388608.00_sif is the operand of that minus alone, and is no amount).
+// Text that is no amount, such as 8388608.01_sif, 1.234_sif or 1e3_sif,
+// does not compile.
 template <char... Chars>
-constexpr signed_value operator""_sif() noexcept {
+constexpr decltype(auto) operator""_sif() noexcept {
     constexpr detail::literal_reading reading = detail::read_literal<Chars...>();
-    static_assert(reading.is_value && intfloat_hundredths(reading.word) < detail::signed_half,
-                  "a signed intfloat literal is decimal digits, optionally a point and digits "
-                  "with only zeros past the hundredths, from 0 to 8388607.99");
-    return signed_value::from_word(reading.word);
+    if constexpr (reading.is_value && intfloat_hundredths(reading.word) == detail::signed_half) {
+        return detail::lowest_magnitude_of<signed_value, Chars...>();
+    } else {
+        static_assert(reading.is_value && intfloat_hundredths(reading.word) < detail::signed_half,
+                      "a signed intfloat literal is decimal digits, optionally a point and digits "
+                      "with only zeros past the hundredths, from 0 to 8388607.99, or "
+                      "8388608.00 after a unary minus");
+        return signed_value::from_word(reading.word);
+    }
 }
 
 }  // namespace literals

@@ -198,7 +198,8 @@ parse_result<total> parse_total(std::string_view text, const text_style& style) 
 //    offset just past the number's last digit}: "12.345" at 6.
 // On an error nothing is read: value is T{}.
 template <typename T>
-parse_result<T> parse(std::string_view text, const text_style& style = text_style::c()) noexcept {
+[[nodiscard]] parse_result<T> parse(std::string_view text,
+                                    const text_style& style = text_style::c()) noexcept {
     static_assert(
         std::is_same_v<T, value> || std::is_same_v<T, signed_value> || std::is_same_v<T, total>,
         "intfloat::parse reads intfloat::value, intfloat::signed_value or intfloat::total");
@@ -221,10 +222,12 @@ parse_result<T> parse(std::string_view text, const text_style& style = text_styl
 // returns {last, std::errc::value_too_large} and writes nothing; when
 // zero_digit starts no run of ten digits, {first,
 // std::errc::invalid_argument}. It allocates nothing.
-std::to_chars_result to_chars(char* first, char* last, value v, const text_style& style) noexcept;
-std::to_chars_result to_chars(char* first, char* last, signed_value v,
-                              const text_style& style) noexcept;
-std::to_chars_result to_chars(char* first, char* last, total t, const text_style& style) noexcept;
+[[nodiscard]] std::to_chars_result to_chars(char* first, char* last, value v,
+                                            const text_style& style) noexcept;
+[[nodiscard]] std::to_chars_result to_chars(char* first, char* last, signed_value v,
+                                            const text_style& style) noexcept;
+[[nodiscard]] std::to_chars_result to_chars(char* first, char* last, total t,
+                                            const text_style& style) noexcept;
 
 // The text of to_chars with the style; std::invalid_argument where
 // zero_digit starts no run of ten digits (built without exceptions, the

@@ -163,21 +163,22 @@ constexpr total_bits truncated_quotient(long long count, N n) noexcept {
 // The checked twins that the wrap checks call (intfloat/wrap_check.h);
 // defined, and described, with the others below.
 class total;
-constexpr bool ckd_add(total& result, total a, total b) noexcept;
-constexpr bool ckd_sub(total& result, total a, total b) noexcept;
-constexpr bool ckd_neg(total& result, total t) noexcept;
-constexpr bool ckd_abs(total& result, total t) noexcept;
+[[nodiscard]] constexpr bool ckd_add(total& result, total a, total b) noexcept;
+[[nodiscard]] constexpr bool ckd_sub(total& result, total a, total b) noexcept;
+[[nodiscard]] constexpr bool ckd_neg(total& result, total t) noexcept;
+[[nodiscard]] constexpr bool ckd_abs(total& result, total t) noexcept;
 template <typename N, detail::if_total_factor<N> = 0>
-constexpr bool ckd_mul(total& result, total t, N n) noexcept;
+[[nodiscard]] constexpr bool ckd_mul(total& result, total t, N n) noexcept;
 template <typename N, detail::if_total_factor<N> = 0>
-constexpr bool ckd_div(total& result, total t, N n) noexcept;
-constexpr bool ckd_scale(total& result, total t, long long numerator, long long denominator,
-                         intfloat_rounding mode) noexcept;
-constexpr bool ckd_percent(total& result, total t, value rate, intfloat_rounding mode) noexcept;
-constexpr bool ckd_percent(total& result, total t, signed_value rate,
-                           intfloat_rounding mode) noexcept;
-constexpr bool ckd_quotient(long long& result, total a, total b) noexcept;
-constexpr bool ckd_remainder(total& result, total a, total b) noexcept;
+[[nodiscard]] constexpr bool ckd_div(total& result, total t, N n) noexcept;
+[[nodiscard]] constexpr bool ckd_scale(total& result, total t, long long numerator,
+                                       long long denominator, intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_percent(total& result, total t, value rate,
+                                         intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_percent(total& result, total t, signed_value rate,
+                                         intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_quotient(long long& result, total a, total b) noexcept;
+[[nodiscard]] constexpr bool ckd_remainder(total& result, total a, total b) noexcept;
 
 // A count of hundredths in a long long. Trivially copyable, standard layout
 // and the size of a long long. There is no constructor from an integer or a
@@ -346,15 +347,15 @@ constexpr total operator/(total t, N n) noexcept {
 // A float, bool or character is no factor; two amounts multiply and divide
 // with one rounding by mul and div.
 template <typename F, detail::if_no_count<F> = 0>
-total operator*(total, F) = delete;
+total operator*(total, F) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-total operator*(F, total) = delete;
+total operator*(F, total) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-total operator/(total, F) = delete;
+total operator/(total, F) = delete;  // write scale(x, inverse(1.5_rate), mode)
 template <typename F, detail::if_no_count<F> = 0>
-total& operator*=(total&, F) = delete;
+total& operator*=(total&, F) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-total& operator/=(total&, F) = delete;
+total& operator/=(total&, F) = delete;          // write scale(x, inverse(1.5_rate), mode)
 total operator*(total, total) = delete;         // write mul(a, b, rounding)
 total operator*(total, value) = delete;         // write mul(a, b, rounding)
 total operator*(value, total) = delete;         // write mul(a, b, rounding)
@@ -472,7 +473,7 @@ bool ckd_scale(total&, total, N, D, rounding) = delete;
 // the plain form gives and returns true when that is not the exact result:
 // the exact sum, difference or rounded scale lies outside LLONG_MIN ..
 // LLONG_MAX hundredths, or a denominator of 0 gave 0.00.
-constexpr bool ckd_add(total& result, total a, total b) noexcept {
+[[nodiscard]] constexpr bool ckd_add(total& result, total a, total b) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(a + b, total::from_hundredths(detail::to_long_long(
                                                 static_cast<detail::total_bits>(a.hundredths()) +
                                                 static_cast<detail::total_bits>(b.hundredths()))));
@@ -480,7 +481,7 @@ constexpr bool ckd_add(total& result, total a, total b) noexcept {
     return ((a.hundredths() < 0) == (b.hundredths() < 0)) &&
            ((result.hundredths() < 0) != (a.hundredths() < 0));
 }
-constexpr bool ckd_sub(total& result, total a, total b) noexcept {
+[[nodiscard]] constexpr bool ckd_sub(total& result, total a, total b) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(a - b, total::from_hundredths(detail::to_long_long(
                                                 static_cast<detail::total_bits>(a.hundredths()) -
                                                 static_cast<detail::total_bits>(b.hundredths()))));
@@ -488,8 +489,8 @@ constexpr bool ckd_sub(total& result, total a, total b) noexcept {
     return ((a.hundredths() < 0) != (b.hundredths() < 0)) &&
            ((result.hundredths() < 0) != (a.hundredths() < 0));
 }
-constexpr bool ckd_scale(total& result, total t, long long numerator, long long denominator,
-                         rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_scale(total& result, total t, long long numerator,
+                                       long long denominator, rounding mode) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         scale(t, numerator, denominator, mode),
         denominator == 0
@@ -552,11 +553,11 @@ constexpr total from_bits(total_bits bits) noexcept {
 // The checked twins that the wrap checks of mul, div and quantize call;
 // defined, and described, below.
 template <typename A, typename B, detail::if_total_pair<A, B> = 0>
-constexpr bool ckd_mul(total& result, A a, B b, rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_mul(total& result, A a, B b, rounding mode) noexcept;
 template <typename A, typename B, detail::if_total_pair<A, B> = 0>
-constexpr bool ckd_div(total& result, A a, B b, rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_div(total& result, A a, B b, rounding mode) noexcept;
 template <typename S, detail::if_amount<S> = 0>
-constexpr bool ckd_quantize(total& result, total t, S step, rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_quantize(total& result, total t, S step, rounding mode) noexcept;
 
 // The exact product a * b or quotient a / b of two amounts, rounded once to
 // the hundredth by mode, with a total on either side and a total, a value
@@ -631,16 +632,16 @@ total share(total, C, I) = delete;
 // gives, and the return is true when the exact result, after its one
 // rounding, is outside LLONG_MIN .. LLONG_MAX hundredths, or when a divisor,
 // b or step of zero (or a step below zero) gave 0.00.
-constexpr bool ckd_neg(total& result, total t) noexcept {
+[[nodiscard]] constexpr bool ckd_neg(total& result, total t) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(-t, detail::negated(t));
     return t.hundredths() == LLONG_MIN;
 }
-constexpr bool ckd_abs(total& result, total t) noexcept {
+[[nodiscard]] constexpr bool ckd_abs(total& result, total t) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(abs(t), t.hundredths() < 0 ? detail::negated(t) : t);
     return t.hundredths() == LLONG_MIN;
 }
 template <typename N, detail::if_total_factor<N>>
-constexpr bool ckd_mul(total& result, total t, N n) noexcept {
+[[nodiscard]] constexpr bool ckd_mul(total& result, total t, N n) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         t * n, detail::from_bits(static_cast<detail::total_bits>(t.hundredths()) *
                                  detail::integer_bits(n)));
@@ -650,7 +651,7 @@ constexpr bool ckd_mul(total& result, total t, N n) noexcept {
     return product.high != 0 || product.low > detail::magnitude_limit(negative);
 }
 template <typename N, detail::if_total_factor<N>>
-constexpr bool ckd_div(total& result, total t, N n) noexcept {
+[[nodiscard]] constexpr bool ckd_div(total& result, total t, N n) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         t / n, detail::from_bits(detail::truncated_quotient(t.hundredths(), n)));
     if (n == 0) {
@@ -661,17 +662,17 @@ constexpr bool ckd_div(total& result, total t, N n) noexcept {
            detail::magnitude_limit(negative);
 }
 template <typename F, detail::if_no_count<F> = 0>
-bool ckd_mul(total&, total, F) = delete;
+bool ckd_mul(total&, total, F) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-bool ckd_div(total&, total, F) = delete;
+bool ckd_div(total&, total, F) = delete;  // write scale(x, inverse(1.5_rate), mode)
 template <typename A, typename B, detail::if_total_pair<A, B>>
-constexpr bool ckd_mul(total& result, A a, B b, rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_mul(total& result, A a, B b, rounding mode) noexcept {
     const auto product = detail::mul_count(detail::amount_of(a), detail::amount_of(b), mode);
     result = detail::from_bits(product.bits);
     return !product.exact;
 }
 template <typename A, typename B, detail::if_total_pair<A, B>>
-constexpr bool ckd_div(total& result, A a, B b, rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_div(total& result, A a, B b, rounding mode) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         div(a, b, mode),
         detail::amount_of(b) == 0
@@ -682,7 +683,7 @@ constexpr bool ckd_div(total& result, A a, B b, rounding mode) noexcept {
            !detail::div_count(detail::amount_of(a), detail::amount_of(b), mode).exact;
 }
 template <typename S, detail::if_amount<S>>
-constexpr bool ckd_quantize(total& result, total t, S step, rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_quantize(total& result, total t, S step, rounding mode) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         quantize(t, step, mode),
         detail::amount_of(step) <= 0
@@ -707,10 +708,12 @@ constexpr total percent(total t, signed_value rate, rounding mode) noexcept {
                                rate, mode);
     return scale(t, rate.hundredths(), 10000, mode);
 }
-constexpr bool ckd_percent(total& result, total t, value rate, rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_percent(total& result, total t, value rate,
+                                         rounding mode) noexcept {
     return ckd_scale(result, t, rate.hundredths(), 10000, mode);
 }
-constexpr bool ckd_percent(total& result, total t, signed_value rate, rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_percent(total& result, total t, signed_value rate,
+                                         rounding mode) noexcept {
     return ckd_scale(result, t, rate.hundredths(), 10000, mode);
 }
 
@@ -738,7 +741,7 @@ constexpr total remainder(total a, total b) noexcept {
     }
     return total::from_hundredths(a.hundredths() % b.hundredths());
 }
-constexpr bool ckd_quotient(long long& result, total a, total b) noexcept {
+[[nodiscard]] constexpr bool ckd_quotient(long long& result, total a, total b) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(
         quotient(a, b),
         b.hundredths() == 0 ? 0
@@ -747,7 +750,7 @@ constexpr bool ckd_quotient(long long& result, total a, total b) noexcept {
             : a.hundredths() / b.hundredths());
     return b.hundredths() == 0 || (b.hundredths() == -1 && a.hundredths() == LLONG_MIN);
 }
-constexpr bool ckd_remainder(total& result, total a, total b) noexcept {
+[[nodiscard]] constexpr bool ckd_remainder(total& result, total a, total b) noexcept {
     result = INTFLOAT_WRAP_UNCHECKED(remainder(a, b),
                                      b.hundredths() == 0 || b.hundredths() == -1
                                          ? total{}
@@ -760,11 +763,11 @@ constexpr bool ckd_remainder(total& result, total a, total b) noexcept {
 // and the return is true when that changed the amount: for a value, a total
 // below 0.00 or above 16777215.99; for a signed value, one outside
 // -8388608.00 .. 8388607.99.
-constexpr bool ckd_to_value(value& result, total t) noexcept {
+[[nodiscard]] constexpr bool ckd_to_value(value& result, total t) noexcept {
     result = value::from_hundredths(t.hundredths());
     return !intfloat_detail::is_exact_count(t.hundredths());
 }
-constexpr bool ckd_to_signed(signed_value& result, total t) noexcept {
+[[nodiscard]] constexpr bool ckd_to_signed(signed_value& result, total t) noexcept {
     result = signed_value::from_hundredths(t.hundredths());
     return !detail::is_signed_amount(t.hundredths());
 }
@@ -815,7 +818,7 @@ constexpr void put_pair(char* p, total_bits x) noexcept {
 // when the text does not fit in [first, last) returns
 // {last, std::errc::value_too_large} and writes nothing. A buffer of
 // total_max_chars always fits.
-constexpr std::to_chars_result to_chars(char* first, char* last, total t) noexcept {
+[[nodiscard]] constexpr std::to_chars_result to_chars(char* first, char* last, total t) noexcept {
     // The length first, then the text from its end, two digits at a time,
     // straight into the buffer.
     const auto magnitude = intfloat_detail::magnitude(t.hundredths());
@@ -856,8 +859,8 @@ constexpr std::to_chars_result to_chars(char* first, char* last, total t) noexce
 //  - an amount outside -92233720368547758.08 .. 92233720368547758.07, or a
 //    digit other than 0 after the hundredths: returns {one past the match,
 //    std::errc::result_out_of_range}; t is untouched.
-constexpr std::from_chars_result from_chars(const char* first, const char* last,
-                                            total& t) noexcept {
+[[nodiscard]] constexpr std::from_chars_result from_chars(const char* first, const char* last,
+                                                          total& t) noexcept {
     using detail::is_digit;
     const char* p = first;
     const bool negative = p != last && *p == '-';

@@ -83,19 +83,23 @@ using if_arithmetic = std::enable_if_t<std::is_arithmetic_v<T>, int>;
 
 // The checked twins that the members' wrap checks call (intfloat/wrap_check.h);
 // defined, and described, with the others below.
-constexpr bool ckd_from_whole(value& result, int n) noexcept;
-constexpr bool ckd_add(value& result, value a, value b) noexcept;
-constexpr bool ckd_sub(value& result, value a, value b) noexcept;
-constexpr bool ckd_mul(value& result, value v, int factor) noexcept;
-constexpr bool ckd_div(value& result, value v, int divisor) noexcept;
-constexpr bool ckd_mul(value& result, value a, value b, intfloat_rounding mode) noexcept;
-constexpr bool ckd_div(value& result, value a, value b, intfloat_rounding mode) noexcept;
-constexpr bool ckd_scale(value& result, value v, int numerator, int denominator,
-                         intfloat_rounding mode) noexcept;
-constexpr bool ckd_quantize(value& result, value v, value step, intfloat_rounding mode) noexcept;
-constexpr bool ckd_percent(value& result, value v, value rate, intfloat_rounding mode) noexcept;
-constexpr bool ckd_quotient(int& result, value a, value b) noexcept;
-constexpr bool ckd_remainder(value& result, value a, value b) noexcept;
+[[nodiscard]] constexpr bool ckd_from_whole(value& result, int n) noexcept;
+[[nodiscard]] constexpr bool ckd_add(value& result, value a, value b) noexcept;
+[[nodiscard]] constexpr bool ckd_sub(value& result, value a, value b) noexcept;
+[[nodiscard]] constexpr bool ckd_mul(value& result, value v, int factor) noexcept;
+[[nodiscard]] constexpr bool ckd_div(value& result, value v, int divisor) noexcept;
+[[nodiscard]] constexpr bool ckd_mul(value& result, value a, value b,
+                                     intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_div(value& result, value a, value b,
+                                     intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_scale(value& result, value v, int numerator, int denominator,
+                                       intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_quantize(value& result, value v, value step,
+                                          intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_percent(value& result, value v, value rate,
+                                         intfloat_rounding mode) noexcept;
+[[nodiscard]] constexpr bool ckd_quotient(int& result, value a, value b) noexcept;
+[[nodiscard]] constexpr bool ckd_remainder(value& result, value a, value b) noexcept;
 
 // One intfloat word. Trivially copyable, standard layout and the size of an
 // int, so arrays of values can be stored and passed as words.
@@ -181,9 +185,9 @@ public:
         return *this;
     }
     template <typename F, detail::if_no_count<F> = 0>
-    value& operator*=(F) = delete;
+    value& operator*=(F) = delete;  // write scale(x, 1.5_rate, mode)
     template <typename F, detail::if_no_count<F> = 0>
-    value& operator/=(F) = delete;
+    value& operator/=(F) = delete;      // write scale(x, inverse(1.5_rate), mode)
     value& operator*=(value) = delete;  // write v = mul(v, b, rounding)
     value& operator/=(value) = delete;  // write v = div(v, b, rounding)
     template <typename N, detail::if_arithmetic<N> = 0>
@@ -222,11 +226,11 @@ constexpr value operator*(value v, int factor) noexcept { return v *= factor; }
 constexpr value operator*(int factor, value v) noexcept { return v *= factor; }
 constexpr value operator/(value v, int divisor) noexcept { return v /= divisor; }
 template <typename F, detail::if_no_count<F> = 0>
-value operator*(value, F) = delete;
+value operator*(value, F) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-value operator*(F, value) = delete;
+value operator*(F, value) = delete;  // write scale(x, 1.5_rate, mode)
 template <typename F, detail::if_no_count<F> = 0>
-value operator/(value, F) = delete;
+value operator/(value, F) = delete;      // write scale(x, inverse(1.5_rate), mode)
 value operator*(value, value) = delete;  // write mul(a, b, rounding)
 value operator/(value, value) = delete;  // write div(a, b, rounding)
 
@@ -332,72 +336,75 @@ constexpr bool checked(value& result, Checked check, Args... args) noexcept {
 }  // namespace detail
 
 // value::from_whole(n); true when n is outside 0 .. 16777215.
-constexpr bool ckd_from_whole(value& result, int n) noexcept {
+[[nodiscard]] constexpr bool ckd_from_whole(value& result, int n) noexcept {
     return detail::checked(result, intfloat_ckd_set, n);
 }
 template <typename F, detail::if_no_count<F> = 0>
 bool ckd_from_whole(value&, F) = delete;
 // a + b and a - b; true when the exact sum or difference is outside
 // 0.00 .. 16777215.99: ckd_sub(r, 1.00_if, 2.50_if) is true, r 16777214.50.
-constexpr bool ckd_add(value& result, value a, value b) noexcept {
+[[nodiscard]] constexpr bool ckd_add(value& result, value a, value b) noexcept {
     return detail::checked(result, intfloat_ckd_add, a.word(), b.word());
 }
-constexpr bool ckd_sub(value& result, value a, value b) noexcept {
+[[nodiscard]] constexpr bool ckd_sub(value& result, value a, value b) noexcept {
     return detail::checked(result, intfloat_ckd_sub, a.word(), b.word());
 }
 // v * factor; true when the exact hundredths h * factor are out of range.
-constexpr bool ckd_mul(value& result, value v, int factor) noexcept {
+[[nodiscard]] constexpr bool ckd_mul(value& result, value v, int factor) noexcept {
     return detail::checked(result, intfloat_ckd_mul, v.word(), factor);
 }
 template <typename F, detail::if_no_count<F> = 0>
-bool ckd_mul(value&, value, F) = delete;
+bool ckd_mul(value&, value, F) = delete;  // write scale(x, 1.5_rate, mode)
 // v / divisor; true for a divisor of 0 or a negative quotient.
-constexpr bool ckd_div(value& result, value v, int divisor) noexcept {
+[[nodiscard]] constexpr bool ckd_div(value& result, value v, int divisor) noexcept {
     return detail::checked(result, intfloat_ckd_div, v.word(), divisor);
 }
 template <typename F, detail::if_no_count<F> = 0>
-bool ckd_div(value&, value, F) = delete;
+bool ckd_div(value&, value, F) = delete;  // write scale(x, inverse(1.5_rate), mode)
 // mul, div, scale and quantize; true when the rounded result is out of
 // range or the divisor, denominator or step gave 0.00.
-constexpr bool ckd_mul(value& result, value a, value b, rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_mul(value& result, value a, value b, rounding mode) noexcept {
     return detail::checked(result, intfloat_ckd_mulv, a.word(), b.word(), mode);
 }
-constexpr bool ckd_div(value& result, value a, value b, rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_div(value& result, value a, value b, rounding mode) noexcept {
     return detail::checked(result, intfloat_ckd_divv, a.word(), b.word(), mode);
 }
-constexpr bool ckd_scale(value& result, value v, int numerator, int denominator,
-                         rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_scale(value& result, value v, int numerator, int denominator,
+                                       rounding mode) noexcept {
     return detail::checked(result, intfloat_ckd_scale, v.word(), numerator, denominator, mode);
 }
 template <typename N, typename D, detail::if_either_no_count<N, D> = 0>
 bool ckd_scale(value&, value, N, D, rounding) = delete;
-constexpr bool ckd_quantize(value& result, value v, value step, rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_quantize(value& result, value v, value step,
+                                          rounding mode) noexcept {
     return detail::checked(result, intfloat_ckd_quantize, v.word(), step.hundredths(), mode);
 }
 // percent; true when the rounded result is out of range.
-constexpr bool ckd_percent(value& result, value v, value rate, rounding mode) noexcept {
+[[nodiscard]] constexpr bool ckd_percent(value& result, value v, value rate,
+                                         rounding mode) noexcept {
     return detail::checked(result, intfloat_ckd_percent, v.word(), rate.word(), mode);
 }
 // quotient and remainder; true for a b of 0.00 (and for a remainder of
 // 16777216.00 or more, which only stored fractions above 99 can leave).
-constexpr bool ckd_quotient(int& result, value a, value b) noexcept {
+[[nodiscard]] constexpr bool ckd_quotient(int& result, value a, value b) noexcept {
     return intfloat_ckd_quotient(result, a.word(), b.word());
 }
-constexpr bool ckd_remainder(value& result, value a, value b) noexcept {
+[[nodiscard]] constexpr bool ckd_remainder(value& result, value a, value b) noexcept {
     return detail::checked(result, intfloat_ckd_remainder, a.word(), b.word());
 }
 
 // The text of v, as intfloat_to_chars: "19.99", "100.00"; integer 1 with
 // fraction 255 is "3.55". {last, std::errc::value_too_large} when it does
 // not fit; intfloat_max_chars always fits.
-inline std::to_chars_result to_chars(char* first, char* last, value v) noexcept {
+[[nodiscard]] inline std::to_chars_result to_chars(char* first, char* last, value v) noexcept {
     return intfloat_to_chars(first, last, v.word());
 }
 
 // Reads v from [first, last) as intfloat_from_chars: digits, then a point
 // and digits only if a digit follows it, exact or nothing; v is untouched on
 // an error.
-inline std::from_chars_result from_chars(const char* first, const char* last, value& v) noexcept {
+[[nodiscard]] inline std::from_chars_result from_chars(const char* first, const char* last,
+                                                       value& v) noexcept {
     int word = 0;
     const std::from_chars_result read = intfloat_from_chars(first, last, word);
     if (read.ec == std::errc{}) {

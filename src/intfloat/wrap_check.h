@@ -66,11 +66,13 @@ class value;
 class signed_value;
 class total;
 class rate;
+class ratio;
 
 namespace detail {
 
 // Which way the exact result left the range of its type.
-enum class wrap_direction : unsigned char { below, above, zero_divisor };
+// past_terms: a ratio whose lowest terms do not fit in 64 bits.
+enum class wrap_direction : unsigned char { below, above, zero_divisor, past_terms };
 
 // below for a result below zero, above otherwise.
 constexpr wrap_direction wraps_toward(bool negative) noexcept {
@@ -85,15 +87,17 @@ constexpr wrap_direction wrap_of_quotient(long long divisor, bool negative) noex
 // One operand of a reported operation, as its kind and its bits: a word, an
 // amount of hundredths, a count or a mode.
 struct wrap_operand {
-    enum class kind : unsigned char { value, signed_value, total, count, rate, mode };
+    enum class kind : unsigned char { value, signed_value, total, count, rate, ratio, mode };
     kind what;
     long long bits;
+    long long denominator = 1;  // a ratio's; bits is its numerator
 };
 
 wrap_operand wrap_operand_of(value v) noexcept;
 wrap_operand wrap_operand_of(signed_value v) noexcept;
 wrap_operand wrap_operand_of(total t) noexcept;
 wrap_operand wrap_operand_of(rate r) noexcept;
+wrap_operand wrap_operand_of(ratio q) noexcept;
 // A count, factor or divisor of any integer type.
 template <typename N, std::enable_if_t<std::is_integral_v<N>, int> = 0>
 wrap_operand wrap_operand_of(N n) noexcept {

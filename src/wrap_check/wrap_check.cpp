@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "intfloat/rate.h"
+#include "intfloat/ratio.h"
 #include "intfloat/signed.h"
 #include "intfloat/total.h"
 #include "intfloat/value.h"
@@ -88,6 +89,7 @@ bool is_negative(const detail::wrap_operand& operand) {
             return signed_value::from_word(static_cast<int>(operand.bits)) < signed_value{};
         case kind::total:
         case kind::count:
+        case kind::ratio:
             return operand.bits < 0;
         case kind::value:
         case kind::rate:
@@ -120,6 +122,12 @@ void append_operand(line& out, const detail::wrap_operand& operand) {
             out.append_with([&operand](char* first, char* last) {
                 return to_chars(first, last,
                                 detail::rate_maker::make(static_cast<std::uint64_t>(operand.bits)));
+            });
+            return;
+        case kind::ratio:
+            out.append_with([&operand](char* first, char* last) {
+                return to_chars(first, last,
+                                detail::ratio_maker::make(operand.bits, operand.denominator));
             });
             return;
         case kind::count:
@@ -183,6 +191,9 @@ wrap_operand wrap_operand_of(total t) noexcept {
     return {wrap_operand::kind::total, t.hundredths()};
 }
 wrap_operand wrap_operand_of(rate r) noexcept { return {wrap_operand::kind::rate, r.billionths()}; }
+wrap_operand wrap_operand_of(ratio q) noexcept {
+    return {wrap_operand::kind::ratio, q.numerator(), q.denominator()};
+}
 wrap_operand wrap_operand_of(intfloat_rounding mode) noexcept {
     return {wrap_operand::kind::mode, static_cast<long long>(mode)};
 }
@@ -230,7 +241,11 @@ void report_wrap(const char* type, const char* form, wrap_direction direction,
             message.append(range.above_advice);
             break;
         case wrap_direction::zero_divisor:
-            message.append(" divides by zero, giving 0.00");
+            message.append(std::strcmp(type, "ratio") == 0 ? " divides by zero, giving 0"
+                                                           : " divides by zero, giving 0.00");
+            break;
+        case wrap_direction::past_terms:
+            message.append(" does not fit 64-bit terms, giving 0");
             break;
     }
     const wrap_handler handler = installed_handler.load();

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <type_traits>
 
 #include "checks.h"
 #include "report.h"
@@ -119,12 +120,15 @@ void of_type(const char* name) noexcept {
         counts_right = counts_right && counts[i] == c.a[i].hundredths();
     }
     report::expect(columns::sum(c.a, n) == sum && counts_right, name, 42);
+    bool any_out = false;
     for (std::size_t i = 0; i < n; ++i) {
         counts[i] = static_cast<long long>(edge_words[i]) * 3;
         c.want[i] = T::from_hundredths(counts[i]);
+        any_out =
+            any_out || (std::is_same_v<T, value> ? !intfloat_detail::is_exact_count(counts[i])
+                                                 : !intfloat::detail::is_signed_amount(counts[i]));
     }
-    columns::from_hundredths(counts, n, c.got);
-    report::expect(c.same(), name, 43);
+    report::expect(columns::from_hundredths(counts, n, c.got) == any_out && c.same(), name, 43);
     // The text, a line each, read back: the first eight words, whose texts
     // are all amounts of the type (16777217.55 is no value's text).
     constexpr std::size_t texts = 8;

@@ -107,8 +107,9 @@ bool scale_scalar(const T* in, std::size_t n, T* out, int numerator, int denomin
     return inexact;
 }
 
-template <typename T>
-bool scale_rate_scalar(const T* in, std::size_t n, T* out, rate r, rounding mode) noexcept {
+// By a rate or a ratio.
+template <typename T, typename Factor>
+bool scale_rate_scalar(const T* in, std::size_t n, T* out, Factor r, rounding mode) noexcept {
     bool inexact = false;
     for (std::size_t i = 0; i < n; ++i) {
         inexact |= ckd_scale(out[i], in[i], r, mode);
@@ -651,16 +652,6 @@ bool quantize_blocks(const T* in, std::size_t n, T* out, T step, rounding mode) 
         [in, out, step, mode](std::size_t start, std::size_t length) {
             return quantize_scalar(in + start, length, out + start, step, mode);
         });
-}
-
-// The greatest common divisor, to bring a rate to its lowest terms.
-constexpr count_bits gcd(count_bits a, count_bits b) noexcept {
-    while (b != 0) {
-        const count_bits rest = a % b;
-        a = b;
-        b = rest;
-    }
-    return a;
 }
 
 }  // namespace intfloat::columns::kernels
