@@ -72,8 +72,17 @@ constexpr total_bits total_count(value v) noexcept {
     return static_cast<intfloat_detail::word_bits>(hundredths) - (hundredths_modulus & above);
 }
 
-// What a signed value adds: its amount, taken modulo 2^64.
+// What a signed value adds: its amount, taken modulo 2^64. The word less
+// 156 times its integer field read as a 24-bit two's-complement number is
+// that amount for every word but 212 from integer 8388606 and fraction 200
+// up, which count past half the modulus and so are below zero; the words
+// from there to integer 8388607 and fraction 255 take the general reading
+// out of line.
 constexpr total_bits total_count(signed_value v) noexcept {
+    const int word = v.word();
+    if (intfloat_detail::usually(intfloat_detail::bits(word) - 0x7FFFFEC8U >= 312U)) {
+        return static_cast<total_bits>(static_cast<long long>(canonical_amount(word)));
+    }
     return static_cast<total_bits>(static_cast<long long>(v.hundredths()));
 }
 
@@ -430,6 +439,45 @@ constexpr scaled_total scale_magnitudes(total_bits a, total_bits b, total_bits d
     return signed_rounded(wide_divide(product, d), d, mode, negative);
 }
 
+// What floor_rounded adds to n before its floor division by d: the mode's
+// shift, which for the modes by magnitude depends on the sign of n.
+constexpr total_bits floor_shift(total_bits d, rounding mode, bool negative) noexcept {
+    switch (mode) {
+        case rounding::floor:
+            return 0;
+        case rounding::ceiling:
+            return d - 1;
+        case rounding::up:
+            return negative ? 0 : d - 1;
+        case rounding::half_up:
+            return negative ? (d - 1) / 2 : d / 2;
+        case rounding::half_down:
+            return negative ? d / 2 : (d - 1) / 2;
+        case rounding::half_even:
+            return d / 2;
+        default:  // down, and a rounding outside the enumeration as down
+            return negative ? d - 1 : 0;
+    }
+}
+
+// n / d rounded once by mode, for |n| < 2^62 and 0 < d < 2^32, in floor
+// arithmetic on the signed n, so that no magnitude is taken and no sign
+// put back: n plus an even multiple k d of d that passes 2^62, plus the
+// mode's shift, is a positive number below 2^64, whose quotient by d (a
+// multiply-high where d is a constant) is the rounded result plus k. A
+// tie for half_even is what lands that sum on a multiple of d; the halves
+// up then made the quotient odd only if the even neighbour is one below,
+// and k, being even, leaves the parity as it is.
+constexpr long long floor_rounded(long long n, total_bits d, rounding mode) noexcept {
+    const total_bits k = ((total_bits{1} << 62) / d + 2) & ~total_bits{1};
+    const total_bits moved = static_cast<total_bits>(n) + k * d + floor_shift(d, mode, n < 0);
+    total_bits q = moved / d;
+    if (mode == rounding::half_even && d % 2 == 0 && moved % d == 0) {
+        q -= q & 1U;
+    }
+    return static_cast<long long>(q - k);
+}
+
 // t * n / d rounded once by mode, for d != 0 and every long long t, n and d.
 constexpr scaled_total scale_count(long long t, long long n, long long d, rounding mode) noexcept {
     using intfloat_detail::magnitude;
@@ -460,6 +508,22 @@ constexpr total scale(total t, long long numerator, long long denominator, round
     if (denominator == 0) {
         return total{};
     }
+#if defined(__GNUC__)
+    // With the ratio known when compiling, an amount whose product with the
+    // numerator stays below 2^62 in magnitude (a predictable test against a
+    // constant) is rounded in floor form: one multiplication, and a
+    // division by a constant, a multiply-high.
+    if (__builtin_constant_p(numerator) && __builtin_constant_p(denominator) && numerator > -(1LL << 32) &&
+        numerator < (1LL << 32) && denominator > 0 && denominator < (1LL << 32)) {
+        const auto n = static_cast<detail::total_bits>(numerator < 0 ? -numerator : numerator);
+        const detail::total_bits bound = (detail::total_bits{1} << 62) / (n + 1);
+        if (intfloat_detail::usually(static_cast<detail::total_bits>(t.hundredths()) + bound <
+                                     2 * bound)) {
+            return total::from_hundredths(detail::floor_rounded(
+                t.hundredths() * numerator, static_cast<detail::total_bits>(denominator), mode));
+        }
+    }
+#endif
     return total::from_hundredths(detail::to_long_long(
         detail::scale_count(t.hundredths(), numerator, denominator, mode).bits));
 }
@@ -520,10 +584,37 @@ using if_total_pair = std::enable_if_t<
 template <typename S>
 using if_amount = std::enable_if_t<is_amount<S>, int>;
 
+// An amount as a factor of mul, in hundredths: a value's canonical count,
+// a signed value's amount, a total's count, as amount_of reads them. Only
+// 212 value words count past the modulus, those from integer 16777214 and
+// fraction 200 up; they are reduced out of line, so the others read their
+// count with no select.
+constexpr long long factor_of(total t) noexcept { return t.hundredths(); }
+constexpr long long factor_of(signed_value v) noexcept { return v.hundredths(); }
+constexpr long long factor_of(value v) noexcept {
+    const auto word = intfloat_detail::bits(v.word());
+    if (intfloat_detail::usually(word < 0xFFFFFEC8U)) {
+        return static_cast<long long>(word - (word >> 8) * 156U);
+    }
+    return amount_of(v);
+}
+
+
 // The exact product of two amounts in hundredths, a * b / 100, rounded.
+// Where both magnitudes are below 2^32, as a till's are (a predictable
+// test, and for a value's count, read from 32 bits, none), the product and
+// the rounding's shift fit one 64-bit word, and the division by the
+// constant 100 is a multiply-high.
 constexpr scaled_total mul_count(long long a, long long b, rounding mode) noexcept {
     using intfloat_detail::magnitude;
-    return scale_magnitudes(magnitude(a), magnitude(b), 100, mode, (a < 0) != (b < 0));
+    const bool negative = (a < 0) != (b < 0);
+    const total_bits ma = magnitude(a);
+    const total_bits mb = magnitude(b);
+    if (intfloat_detail::usually(((ma | mb) >> 32) == 0)) {
+        const total_bits q = intfloat_detail::round_quotient(ma * mb, 100, mode, negative);
+        return {negative ? 0 - q : q, true};
+    }
+    return scale_magnitudes(ma, mb, 100, mode, negative);
 }
 // The exact quotient a * 100 / b, rounded, for b != 0.
 constexpr scaled_total div_count(long long a, long long b, rounding mode) noexcept {
@@ -574,7 +665,7 @@ constexpr total mul(A a, B b, rounding mode) noexcept {
         total, ckd_mul, "mul",
         detail::wraps_toward((detail::amount_of(a) < 0) != (detail::amount_of(b) < 0)), a, b, mode);
     return detail::from_bits(
-        detail::mul_count(detail::amount_of(a), detail::amount_of(b), mode).bits);
+        detail::mul_count(detail::factor_of(a), detail::factor_of(b), mode).bits);
 }
 template <typename A, typename B, detail::if_total_pair<A, B> = 0>
 constexpr total div(A a, B b, rounding mode) noexcept {
@@ -666,7 +757,7 @@ template <typename F, detail::if_no_count<F> = 0>
 bool ckd_div(total&, total, F) = delete;
 template <typename A, typename B, detail::if_total_pair<A, B>>
 constexpr bool ckd_mul(total& result, A a, B b, rounding mode) noexcept {
-    const auto product = detail::mul_count(detail::amount_of(a), detail::amount_of(b), mode);
+    const auto product = detail::mul_count(detail::factor_of(a), detail::factor_of(b), mode);
     result = detail::from_bits(product.bits);
     return !product.exact;
 }
