@@ -34,10 +34,9 @@ constexpr std::uint64_t word_stride = 101;
 constexpr int random_cases = 40000;
 #endif
 
-constexpr std::array<rounding, 7> modes = {rounding::down,      rounding::up,
-                                           rounding::half_up,   rounding::half_down,
-                                           rounding::half_even, rounding::floor,
-                                           rounding::ceiling};
+constexpr std::array<rounding, 7> modes = {
+    rounding::down,      rounding::up,    rounding::half_up, rounding::half_down,
+    rounding::half_even, rounding::floor, rounding::ceiling};
 
 // The general reading of a value's count and of a signed value's amount.
 long long general_count(value v) { return static_cast<long long>(v.hundredths()) % 1677721600; }
@@ -138,6 +137,32 @@ TEST(TotalFastForms, MulMatchesTheGeneralProduct) {
             expect(mul(s, ta, mode), f3, general_amount(s), a);
             expect(r, f3, general_amount(s), a);
         }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+// The division by 100 from one multiply-high, against / and %: at the
+// multiples of 100 and beside them, near 0 and near 2^64, and at random.
+TEST(TotalFastForms, DivisionByAHundredMatchesDivisionAndRemainder) {
+    std::mt19937_64 random(100);
+    std::vector<detail::total_bits> xs;
+    constexpr detail::total_bits top = ~detail::total_bits{0};
+    for (detail::total_bits m = 0; m < 1000; ++m) {
+        for (const detail::total_bits x : {m, top - m, m * 100, top / 100 * 100 - m * 100}) {
+            xs.push_back(x);
+            xs.push_back(x + 1);
+            xs.push_back(x - 1);
+        }
+    }
+    for (int i = 0; i < random_cases; ++i) {
+        const detail::total_bits x = random();
+        xs.push_back(x);
+        xs.push_back(x / 100 * 100);
+    }
+    int mismatches = 0;
+    for (const detail::total_bits x : xs) {
+        const detail::division q = detail::divide(x, 100);
+        mismatches += q.quotient != x / 100 || q.exact != (x % 100 == 0) ? 1 : 0;
     }
     EXPECT_EQ(mismatches, 0);
 }

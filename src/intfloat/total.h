@@ -460,22 +460,36 @@ constexpr total_bits floor_shift(total_bits d, rounding mode, bool negative) noe
     }
 }
 
-// n / d rounded once by mode, for |n| < 2^62 and 0 < d < 2^32, in floor
-// arithmetic on the signed n, so that no magnitude is taken and no sign
-// put back: n plus an even multiple k d of d that passes 2^62, plus the
-// mode's shift, is a positive number below 2^64, whose quotient by d (a
-// multiply-high where d is a constant) is the rounded result plus k. A
-// tie for half_even is what lands that sum on a multiple of d; the halves
-// up then made the quotient odd only if the even neighbour is one below,
-// and k, being even, leaves the parity as it is.
-constexpr long long floor_rounded(long long n, total_bits d, rounding mode) noexcept {
-    const total_bits k = ((total_bits{1} << 62) / d + 2) & ~total_bits{1};
-    const total_bits moved = static_cast<total_bits>(n) + k * d + floor_shift(d, mode, n < 0);
-    total_bits q = moved / d;
-    if (mode == rounding::half_even && d % 2 == 0 && moved % d == 0) {
-        q -= q & 1U;
+// x / d and whether d divides x. For d = 100 both come from one
+// multiply-high: with y = x / 4 (below 2^62) and m = (2^66 + 3) / 25, y m
+// is (y / 25) 2^66 plus a part below 2^66 that is under 2^59 where 25
+// divides y and at least 2^66 / 25 where it does not.
+struct division {
+    total_bits quotient;
+    bool exact;
+};
+constexpr division divide(total_bits x, total_bits d) noexcept {
+    if (d == 100) {
+        const wide_bits p = wide_multiply(x >> 2, 0x28F5C28F5C28F5C3U);
+        return {p.high >> 2, ((x & 3U) | (p.high & 3U) | (p.low >> 61)) == 0};
     }
-    return static_cast<long long>(q - k);
+    return {x / d, x % d == 0};
+}
+
+// n / d rounded once by mode, for 0 < d < 2^32 and |n| <= 2^63 - 2 d, in
+// floor arithmetic on the signed n, so that no magnitude is taken and no
+// sign put back: n plus an even multiple k d of d from 2^63 - 2 d up to
+// 2^63, plus the mode's shift, is a number from 0 below 2^64, whose
+// quotient by d (a multiply-high where d is a constant) is the rounded
+// result plus k. A tie for half_even is what lands that sum on a multiple
+// of d; the halves up then made the quotient odd only if the even
+// neighbour is one below, and k, being even, leaves the parity as it is.
+constexpr long long floor_rounded(long long n, total_bits d, rounding mode) noexcept {
+    const total_bits k = ((total_bits{1} << 63) / d) & ~total_bits{1};
+    const total_bits moved = static_cast<total_bits>(n) + k * d + floor_shift(d, mode, n < 0);
+    const division q = divide(moved, d);
+    const bool tie_to_odd = mode == rounding::half_even && d % 2 == 0 && q.exact;
+    return to_long_long(q.quotient - (tie_to_odd ? q.quotient & 1U : 0) - k);
 }
 
 // t * n / d rounded once by mode, for d != 0 and every long long t, n and d.
@@ -513,8 +527,9 @@ constexpr total scale(total t, long long numerator, long long denominator, round
     // numerator stays below 2^62 in magnitude (a predictable test against a
     // constant) is rounded in floor form: one multiplication, and a
     // division by a constant, a multiply-high.
-    if (__builtin_constant_p(numerator) && __builtin_constant_p(denominator) && numerator > -(1LL << 32) &&
-        numerator < (1LL << 32) && denominator > 0 && denominator < (1LL << 32)) {
+    if (__builtin_constant_p(numerator) && __builtin_constant_p(denominator) &&
+        numerator > -(1LL << 32) && numerator < (1LL << 32) && denominator > 0 &&
+        denominator < (1LL << 32)) {
         const auto n = static_cast<detail::total_bits>(numerator < 0 ? -numerator : numerator);
         const detail::total_bits bound = (detail::total_bits{1} << 62) / (n + 1);
         if (intfloat_detail::usually(static_cast<detail::total_bits>(t.hundredths()) + bound <
@@ -594,27 +609,36 @@ constexpr long long factor_of(signed_value v) noexcept { return v.hundredths(); 
 constexpr long long factor_of(value v) noexcept {
     const auto word = intfloat_detail::bits(v.word());
     if (intfloat_detail::usually(word < 0xFFFFFEC8U)) {
-        return static_cast<long long>(word - (word >> 8) * 156U);
+        return intfloat_detail::to_int(word - (word >> 8) * 156U);
     }
-    return amount_of(v);
+    return intfloat_detail::to_int(static_cast<intfloat_detail::word_bits>(total_count(v)));
 }
 
-
 // The exact product of two amounts in hundredths, a * b / 100, rounded.
-// Where both magnitudes are below 2^32, as a till's are (a predictable
-// test, and for a value's count, read from 32 bits, none), the product and
-// the rounding's shift fit one 64-bit word, and the division by the
-// constant 100 is a multiply-high.
+// Where a is below 2^32 in magnitude and b from -2^31 below 2^31 (a
+// predictable test, none for the b of a value's count, an int), the
+// product is one 64-bit multiplication, rounded in floor form.
 constexpr scaled_total mul_count(long long a, long long b, rounding mode) noexcept {
     using intfloat_detail::magnitude;
-    const bool negative = (a < 0) != (b < 0);
-    const total_bits ma = magnitude(a);
-    const total_bits mb = magnitude(b);
-    if (intfloat_detail::usually(((ma | mb) >> 32) == 0)) {
-        const total_bits q = intfloat_detail::round_quotient(ma * mb, 100, mode, negative);
-        return {negative ? 0 - q : q, true};
+    constexpr total_bits a_bound = total_bits{1} << 32;
+    constexpr total_bits b_bound = total_bits{1} << 31;
+    if (intfloat_detail::usually(static_cast<total_bits>(a) + (a_bound - 1) < 2 * a_bound - 1 &&
+                                 static_cast<total_bits>(b) + b_bound < 2 * b_bound)) {
+        return {static_cast<total_bits>(floor_rounded(a * b, 100, mode)), true};
     }
-    return scale_magnitudes(ma, mb, 100, mode, negative);
+    const bool negative = (a < 0) != (b < 0);
+    return scale_magnitudes(magnitude(a), magnitude(b), 100, mode, negative);
+}
+
+// The factors of a product with the total first, so that the other, a
+// value's count, is the one below 2^31.
+template <typename A, typename B>
+constexpr scaled_total mul_amounts(A a, B b, rounding mode) noexcept {
+    if constexpr (std::is_same_v<A, total>) {
+        return mul_count(factor_of(a), factor_of(b), mode);
+    } else {
+        return mul_count(factor_of(b), factor_of(a), mode);
+    }
 }
 // The exact quotient a * 100 / b, rounded, for b != 0.
 constexpr scaled_total div_count(long long a, long long b, rounding mode) noexcept {
@@ -664,8 +688,7 @@ constexpr total mul(A a, B b, rounding mode) noexcept {
     INTFLOAT_WRAP_CHECK(
         total, ckd_mul, "mul",
         detail::wraps_toward((detail::amount_of(a) < 0) != (detail::amount_of(b) < 0)), a, b, mode);
-    return detail::from_bits(
-        detail::mul_count(detail::factor_of(a), detail::factor_of(b), mode).bits);
+    return detail::from_bits(detail::mul_amounts(a, b, mode).bits);
 }
 template <typename A, typename B, detail::if_total_pair<A, B> = 0>
 constexpr total div(A a, B b, rounding mode) noexcept {
@@ -757,7 +780,7 @@ template <typename F, detail::if_no_count<F> = 0>
 bool ckd_div(total&, total, F) = delete;
 template <typename A, typename B, detail::if_total_pair<A, B>>
 constexpr bool ckd_mul(total& result, A a, B b, rounding mode) noexcept {
-    const auto product = detail::mul_count(detail::factor_of(a), detail::factor_of(b), mode);
+    const auto product = detail::mul_amounts(a, b, mode);
     result = detail::from_bits(product.bits);
     return !product.exact;
 }
