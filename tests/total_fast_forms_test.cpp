@@ -48,28 +48,25 @@ long long general_amount(signed_value v) {
 TEST(TotalFastForms, EveryWordIsReadAsTheGeneralReadingReadsIt) {
     std::uint64_t value_mismatches = 0;
     std::uint64_t signed_mismatches = 0;
-    // The words where the short readings change, each taken whatever the
-    // stride: the ends of the range and the integer fields 8388606,
-    // 8388607, 16777214 and 16777215 with every fraction.
-    std::vector<std::uint32_t> words;
-    for (std::uint32_t f = 0; f < 256; ++f) {
-        words.push_back(0x7FFFFE00U + f);
-        words.push_back(0x7FFFFF00U + f);
-        words.push_back(0xFFFFFE00U + f);
-        words.push_back(0xFFFFFF00U + f);
-        words.push_back(0x80000000U + f);
-        words.push_back(f);
-    }
-    for (std::uint64_t w = 0; w < (std::uint64_t{1} << 32); w += word_stride) {
-        words.push_back(static_cast<std::uint32_t>(w));
-    }
-    for (const std::uint32_t w : words) {
+    const auto check = [&](std::uint32_t w) {
         const int word = static_cast<int>(w);
         const value v = value::from_word(word);
         const signed_value s = signed_value::from_word(word);
         value_mismatches += detail::factor_of(v) != general_count(v) ? 1U : 0U;
         signed_mismatches +=
             static_cast<long long>(detail::total_count(s)) != general_amount(s) ? 1U : 0U;
+    };
+    // The words where the short readings change, each taken whatever the
+    // stride: the ends of the range and the integer fields 8388606,
+    // 8388607, 16777214 and 16777215 with every fraction.
+    for (std::uint32_t f = 0; f < 256; ++f) {
+        for (const std::uint32_t field :
+             {0x7FFFFE00U, 0x7FFFFF00U, 0xFFFFFE00U, 0xFFFFFF00U, 0x80000000U, 0U}) {
+            check(field + f);
+        }
+    }
+    for (std::uint64_t w = 0; w < (std::uint64_t{1} << 32); w += word_stride) {
+        check(static_cast<std::uint32_t>(w));
     }
     EXPECT_EQ(value_mismatches, 0U);
     EXPECT_EQ(signed_mismatches, 0U);
