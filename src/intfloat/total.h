@@ -960,6 +960,27 @@ constexpr std::to_chars_result to_chars(char* first, char* last, total t) noexce
 }
 
 // Reads a total from [first, last): an optional '-', then the grammar of
+namespace detail {
+
+// read_decimal for a total: up to 17 whole digits, which stay below 10^17
+// and so within 2^64, are read with no test of the range on each digit; a
+// text of more (leading zeros or an amount out of range) is read again by
+// read_decimal, out of line.
+constexpr decimal_text<total_bits> read_total_decimal(const char* first, const char* last,
+                                                      total_bits max_whole) noexcept {
+    const char* p = first;
+    total_bits whole = 0;
+    for (; p != last && is_digit(*p); ++p) {
+        whole = whole * 10 + digit_value(*p);
+    }
+    if (!intfloat_detail::usually(p - first <= 17)) {
+        return read_decimal(first, last, max_whole);
+    }
+    return read_fraction(decimal_text<total_bits>{whole, 0, true, p}, p, last);
+}
+
+}  // namespace detail
+
 // intfloat_from_chars (one or more ASCII digits, then, only if a digit
 // follows it, a point and one or more digits; only zeros past the
 // hundredths), exactly or not at all. No '+', whitespace, exponent or locale.
@@ -983,7 +1004,7 @@ constexpr std::from_chars_result from_chars(const char* first, const char* last,
     }
     // The whole number of 2^63 hundredths.
     constexpr detail::total_bits max_whole = 92233720368547758;
-    const auto text = detail::read_decimal(p, last, max_whole);
+    const auto text = detail::read_total_decimal(p, last, max_whole);
     p = text.end;
     const detail::total_bits whole = text.whole;
     const detail::total_bits hundredths = text.hundredths;
