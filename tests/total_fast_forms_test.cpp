@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: BSL-1.0
-// The short forms of a total's line total, of the signed word it adds and
-// of scale by a constant ratio, held against the general forms: the
-// readings of a value's and a signed value's word over every 2^32 word
-// (every 101st with INTFLOAT_WHOLE_EQUIVALENCE off), and the products and
-// scales on random totals of every size and sign, with their ends, in
-// every mode, results and checked flags alike.
+// The short form of a total's line total held against the general form:
+// the readings of a value's and a signed value's word over every 2^32 word
+// (every 101st with INTFLOAT_WHOLE_EQUIVALENCE off), the division by 100,
+// and the products on random totals of every size and sign, with their
+// ends, in every mode, results and checked flags alike.
 
 #include <gtest/gtest.h>
 
@@ -162,37 +161,6 @@ TEST(TotalFastForms, DivisionByAHundredMatchesDivisionAndRemainder) {
         mismatches += q.quotient != x / 100 || q.exact != (x % 100 == 0) ? 1 : 0;
     }
     EXPECT_EQ(mismatches, 0);
-}
-
-// scale by ratios written at the call, so that the compiler sees them as
-// constants, against the general form on the same amounts.
-template <long long numerator, long long denominator>
-int constant_scale_mismatches(std::mt19937_64& random) {
-    int mismatches = 0;
-    for (int i = 0; i < random_cases / 4; ++i) {
-        const long long a = random_amount(random);
-        const total t = total::from_hundredths(a);
-        for (const rounding mode : modes) {
-            const detail::scaled_total want = detail::scale_count(a, numerator, denominator, mode);
-            total r;
-            const bool flag = ckd_scale(r, t, numerator, denominator, mode);
-            const total got = scale(t, numerator, denominator, mode);
-            mismatches += static_cast<detail::total_bits>(got.hundredths()) != want.bits ||
-                          r != got || flag != !want.exact;
-        }
-    }
-    return mismatches;
-}
-
-TEST(TotalFastForms, ScaleByAConstantRatioMatchesTheGeneralForm) {
-    std::mt19937_64 random(125);
-    EXPECT_EQ((constant_scale_mismatches<125, 10000>(random)), 0);
-    EXPECT_EQ((constant_scale_mismatches<19, 100>(random)), 0);
-    EXPECT_EQ((constant_scale_mismatches<-3, 7>(random)), 0);
-    EXPECT_EQ((constant_scale_mismatches<1, 1>(random)), 0);
-    EXPECT_EQ((constant_scale_mismatches<4294967295, 2>(random)), 0);
-    EXPECT_EQ((constant_scale_mismatches<-4294967295, 4294967295>(random)), 0);
-    EXPECT_EQ((constant_scale_mismatches<0, 3>(random)), 0);
 }
 
 }  // namespace

@@ -72,17 +72,8 @@ constexpr total_bits total_count(value v) noexcept {
     return static_cast<intfloat_detail::word_bits>(hundredths) - (hundredths_modulus & above);
 }
 
-// What a signed value adds: its amount, taken modulo 2^64. The word less
-// 156 times its integer field read as a 24-bit two's-complement number is
-// that amount for every word but 212 from integer 8388606 and fraction 200
-// up, which count past half the modulus and so are below zero; the words
-// from there to integer 8388607 and fraction 255 take the general reading
-// out of line.
+// What a signed value adds: its amount, taken modulo 2^64.
 constexpr total_bits total_count(signed_value v) noexcept {
-    const int word = v.word();
-    if (intfloat_detail::usually(intfloat_detail::bits(word) - 0x7FFFFEC8U >= 312U)) {
-        return static_cast<total_bits>(static_cast<long long>(canonical_amount(word)));
-    }
     return static_cast<total_bits>(static_cast<long long>(v.hundredths()));
 }
 
@@ -522,23 +513,6 @@ constexpr total scale(total t, long long numerator, long long denominator, round
     if (denominator == 0) {
         return total{};
     }
-#if defined(__GNUC__)
-    // With the ratio known when compiling, an amount whose product with the
-    // numerator stays below 2^62 in magnitude (a predictable test against a
-    // constant) is rounded in floor form: one multiplication, and a
-    // division by a constant, a multiply-high.
-    if (__builtin_constant_p(numerator) && __builtin_constant_p(denominator) &&
-        numerator > -(1LL << 32) && numerator < (1LL << 32) && denominator > 0 &&
-        denominator < (1LL << 32)) {
-        const auto n = static_cast<detail::total_bits>(numerator < 0 ? -numerator : numerator);
-        const detail::total_bits bound = (detail::total_bits{1} << 62) / (n + 1);
-        if (intfloat_detail::usually(static_cast<detail::total_bits>(t.hundredths()) + bound <
-                                     2 * bound)) {
-            return total::from_hundredths(detail::floor_rounded(
-                t.hundredths() * numerator, static_cast<detail::total_bits>(denominator), mode));
-        }
-    }
-#endif
     return total::from_hundredths(detail::to_long_long(
         detail::scale_count(t.hundredths(), numerator, denominator, mode).bits));
 }
