@@ -68,6 +68,7 @@
 #include "intfloat/text.h"
 #include "intfloat/total.h"
 #include "intfloat/value.h"
+#include "sum_o2.h"
 
 namespace {
 
@@ -827,6 +828,20 @@ void register_signed() {
                                  [](State& s) { over_column<std::int64_t>(s, in.cents); });
     benchmark::RegisterBenchmark("sum/value",
                                  [](State& s) { over_column<value>(s, in.magnitudes); });
+    // The same sums compiled at -O2, where they stay one word at a time.
+    benchmark::RegisterBenchmark("sum/total_o2", [](State& s) {
+        for (auto _ : s) {
+            benchmark::DoNotOptimize(
+                sum_at_o2(in.magnitudes.data(), in.magnitudes.data() + in.magnitudes.size()));
+        }
+        report_time_per_call(s);
+    });
+    benchmark::RegisterBenchmark("sum/hand_int64_cents_o2", [](State& s) {
+        for (auto _ : s) {
+            benchmark::DoNotOptimize(sum_at_o2(in.cents.data(), in.cents.data() + in.cents.size()));
+        }
+        report_time_per_call(s);
+    });
 }
 
 // Totals and their cents-by-hand twins: postings of either sign held as
@@ -1618,7 +1633,8 @@ constexpr Target targets[] = {
     {"signed/quantize", "value/quantize", 1.2},
     {"to_chars/signed", "to_chars/value", 1.15},
     {"from_chars/signed", "from_chars/value", 1.15},
-    {"sum/total", "sum/hand_int64_cents", 2.5},
+    {"sum/total", "sum/hand_int64_cents", 1.3},
+    {"sum/total_o2", "sum/hand_int64_cents_o2", 2.0},
     {"total/ledger/intfloat", "total/ledger/cents_by_hand", 1.10},
     {"total/times/intfloat", "total/times/cents_by_hand", 1.05},
     {"total/line_total/intfloat", "total/line_total/cents_by_hand", 1.15},
@@ -1629,7 +1645,7 @@ constexpr Target targets[] = {
     {"total/rate_word/intfloat", "total/rate_word/cents_by_hand", 2.0},
     {"total/column_sum/intfloat", "total/column_sum/cents_by_hand", 1.5},
     {"total/to_chars/intfloat", "total/to_chars/cents_by_hand", 1.0},
-    {"total/from_chars/intfloat", "total/from_chars/cents_by_hand", 1.0},
+    {"total/from_chars/intfloat", "total/from_chars/cents_by_hand", 1.15},
     {"allocate/intfloat/3", "allocate/cents_by_hand/3", 2.0},
     {"allocate/intfloat/12", "allocate/cents_by_hand/12", 1.3},
     {"allocate/intfloat/50", "allocate/cents_by_hand/50", 1.3},

@@ -526,6 +526,11 @@ TEST(TotalText, ReadsAnOptionalMinusDigitsAndTwoDecimals) {
         {"92233720368547759", std::errc::result_out_of_range, 17, 0},
         {"999999999999999999999", std::errc::result_out_of_range, 21, 0},
         {"100000000000000000", std::errc::result_out_of_range, 18, 0},
+        // Whole numbers whose 100 times wraps modulo 2^64 into the range.
+        {"1000000000000000000", std::errc::result_out_of_range, 19, 0},
+        {"-1844674407370955162", std::errc::result_out_of_range, 20, 0},
+        {"18446744073709551616.01", std::errc::result_out_of_range, 23, 0},
+        {"00092233720368547758.07", std::errc{}, 23, LLONG_MAX},
         {"-0", std::errc{}, 2, 0},
         {"-0.00", std::errc{}, 5, 0},
         {"25023897.00", std::errc{}, 11, 2502389700},

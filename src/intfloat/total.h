@@ -431,6 +431,59 @@ constexpr scaled_total scale_magnitudes(total_bits a, total_bits b, total_bits d
     return signed_rounded(wide_divide(product, d), d, mode, negative);
 }
 
+// What floor_rounded adds to n before its floor division by d: the mode's
+// shift, which for the modes by magnitude depends on the sign of n.
+constexpr total_bits floor_shift(total_bits d, rounding mode, bool negative) noexcept {
+    switch (mode) {
+        case rounding::floor:
+            return 0;
+        case rounding::ceiling:
+            return d - 1;
+        case rounding::up:
+            return negative ? 0 : d - 1;
+        case rounding::half_up:
+            return negative ? (d - 1) / 2 : d / 2;
+        case rounding::half_down:
+            return negative ? d / 2 : (d - 1) / 2;
+        case rounding::half_even:
+            return d / 2;
+        default:  // down, and a rounding outside the enumeration as down
+            return negative ? d - 1 : 0;
+    }
+}
+
+// x / d and whether d divides x. For d = 100 both come from one
+// multiply-high: with y = x / 4 (below 2^62) and m = (2^66 + 3) / 25, y m
+// is (y / 25) 2^66 plus a part below 2^66 that is under 2^59 where 25
+// divides y and at least 2^66 / 25 where it does not.
+struct division {
+    total_bits quotient;
+    bool exact;
+};
+constexpr division divide(total_bits x, total_bits d) noexcept {
+    if (d == 100) {
+        const wide_bits p = wide_multiply(x >> 2, 0x28F5C28F5C28F5C3U);
+        return {p.high >> 2, ((x & 3U) | (p.high & 3U) | (p.low >> 61)) == 0};
+    }
+    return {x / d, x % d == 0};
+}
+
+// n / d rounded once by mode, for 0 < d < 2^32 and |n| <= 2^63 - 2 d, in
+// floor arithmetic on the signed n, so that no magnitude is taken and no
+// sign put back: n plus an even multiple k d of d from 2^63 - 2 d up to
+// 2^63, plus the mode's shift, is a number from 0 below 2^64, whose
+// quotient by d (a multiply-high where d is a constant) is the rounded
+// result plus k. A tie for half_even is what lands that sum on a multiple
+// of d; the halves up then made the quotient odd only if the even
+// neighbour is one below, and k, being even, leaves the parity as it is.
+constexpr long long floor_rounded(long long n, total_bits d, rounding mode) noexcept {
+    const total_bits k = ((total_bits{1} << 63) / d) & ~total_bits{1};
+    const total_bits moved = static_cast<total_bits>(n) + k * d + floor_shift(d, mode, n < 0);
+    const division q = divide(moved, d);
+    const bool tie_to_odd = mode == rounding::half_even && d % 2 == 0 && q.exact;
+    return to_long_long(q.quotient - (tie_to_odd ? q.quotient & 1U : 0) - k);
+}
+
 // t * n / d rounded once by mode, for d != 0 and every long long t, n and d.
 constexpr scaled_total scale_count(long long t, long long n, long long d, rounding mode) noexcept {
     using intfloat_detail::magnitude;
@@ -521,10 +574,46 @@ using if_total_pair = std::enable_if_t<
 template <typename S>
 using if_amount = std::enable_if_t<is_amount<S>, int>;
 
+// An amount as a factor of mul, in hundredths: a value's canonical count,
+// a signed value's amount, a total's count, as amount_of reads them. Only
+// 212 value words count past the modulus, those from integer 16777214 and
+// fraction 200 up; they are reduced out of line, so the others read their
+// count with no select.
+constexpr long long factor_of(total t) noexcept { return t.hundredths(); }
+constexpr long long factor_of(signed_value v) noexcept { return v.hundredths(); }
+constexpr long long factor_of(value v) noexcept {
+    const auto word = intfloat_detail::bits(v.word());
+    if (intfloat_detail::usually(word < 0xFFFFFEC8U)) {
+        return intfloat_detail::to_int(word - (word >> 8) * 156U);
+    }
+    return intfloat_detail::to_int(static_cast<intfloat_detail::word_bits>(total_count(v)));
+}
+
 // The exact product of two amounts in hundredths, a * b / 100, rounded.
+// Where a is below 2^32 in magnitude and b from -2^31 below 2^31 (a
+// predictable test, none for the b of a value's count, an int), the
+// product is one 64-bit multiplication, rounded in floor form.
 constexpr scaled_total mul_count(long long a, long long b, rounding mode) noexcept {
     using intfloat_detail::magnitude;
-    return scale_magnitudes(magnitude(a), magnitude(b), 100, mode, (a < 0) != (b < 0));
+    constexpr total_bits a_bound = total_bits{1} << 32;
+    constexpr total_bits b_bound = total_bits{1} << 31;
+    if (intfloat_detail::usually(static_cast<total_bits>(a) + (a_bound - 1) < 2 * a_bound - 1 &&
+                                 static_cast<total_bits>(b) + b_bound < 2 * b_bound)) {
+        return {static_cast<total_bits>(floor_rounded(a * b, 100, mode)), true};
+    }
+    const bool negative = (a < 0) != (b < 0);
+    return scale_magnitudes(magnitude(a), magnitude(b), 100, mode, negative);
+}
+
+// The factors of a product with the total first, so that the other, a
+// value's count, is the one below 2^31.
+template <typename A, typename B>
+constexpr scaled_total mul_amounts(A a, B b, rounding mode) noexcept {
+    if constexpr (std::is_same_v<A, total>) {
+        return mul_count(factor_of(a), factor_of(b), mode);
+    } else {
+        return mul_count(factor_of(b), factor_of(a), mode);
+    }
 }
 // The exact quotient a * 100 / b, rounded, for b != 0.
 constexpr scaled_total div_count(long long a, long long b, rounding mode) noexcept {
@@ -574,8 +663,7 @@ constexpr total mul(A a, B b, rounding mode) noexcept {
     INTFLOAT_WRAP_CHECK(
         total, ckd_mul, "mul",
         detail::wraps_toward((detail::amount_of(a) < 0) != (detail::amount_of(b) < 0)), a, b, mode);
-    return detail::from_bits(
-        detail::mul_count(detail::amount_of(a), detail::amount_of(b), mode).bits);
+    return detail::from_bits(detail::mul_amounts(a, b, mode).bits);
 }
 template <typename A, typename B, detail::if_total_pair<A, B> = 0>
 constexpr total div(A a, B b, rounding mode) noexcept {
@@ -667,7 +755,7 @@ template <typename F, detail::if_no_count<F> = 0>
 bool ckd_div(total&, total, F) = delete;  // write scale(x, inverse(1.5_rate), mode)
 template <typename A, typename B, detail::if_total_pair<A, B>>
 [[nodiscard]] constexpr bool ckd_mul(total& result, A a, B b, rounding mode) noexcept {
-    const auto product = detail::mul_count(detail::amount_of(a), detail::amount_of(b), mode);
+    const auto product = detail::mul_amounts(a, b, mode);
     result = detail::from_bits(product.bits);
     return !product.exact;
 }
@@ -849,6 +937,27 @@ constexpr void put_pair(char* p, total_bits x) noexcept {
 }
 
 // Reads a total from [first, last): an optional '-', then the grammar of
+namespace detail {
+
+// read_decimal for a total: up to 17 whole digits, which stay below 10^17
+// and so within 2^64, are read with no test of the range on each digit; a
+// text of more (leading zeros or an amount out of range) is read again by
+// read_decimal, out of line.
+constexpr decimal_text<total_bits> read_total_decimal(const char* first, const char* last,
+                                                      total_bits max_whole) noexcept {
+    const char* p = first;
+    total_bits whole = 0;
+    for (; p != last && is_digit(*p); ++p) {
+        whole = whole * 10 + digit_value(*p);
+    }
+    if (!intfloat_detail::usually(p - first <= 17)) {
+        return read_decimal(first, last, max_whole);
+    }
+    return read_fraction(decimal_text<total_bits>{whole, 0, true, p}, p, last);
+}
+
+}  // namespace detail
+
 // intfloat_from_chars (one or more ASCII digits, then, only if a digit
 // follows it, a point and one or more digits; only zeros past the
 // hundredths), exactly or not at all. No '+', whitespace, exponent or locale.
@@ -872,7 +981,7 @@ constexpr void put_pair(char* p, total_bits x) noexcept {
     }
     // The whole number of 2^63 hundredths.
     constexpr detail::total_bits max_whole = 92233720368547758;
-    const auto text = detail::read_decimal(p, last, max_whole);
+    const auto text = detail::read_total_decimal(p, last, max_whole);
     p = text.end;
     const detail::total_bits whole = text.whole;
     const detail::total_bits hundredths = text.hundredths;

@@ -467,16 +467,11 @@ struct decimal_text {
     const char* end;
 };
 
-// Reads decimal_text from p, which points at a digit before last.
+// Reads the part of decimal_text after the whole number, from p, where
+// the whole number's digits end, into text.
 template <typename Whole>
-constexpr decimal_text<Whole> read_decimal(const char* p, const char* last,
-                                           Whole max_whole) noexcept {
-    decimal_text<Whole> text{0, 0, true, p};
-    for (; p != last && is_digit(*p); ++p) {
-        if (text.whole <= max_whole) {
-            text.whole = text.whole * 10 + digit_value(*p);
-        }
-    }
+constexpr decimal_text<Whole> read_fraction(decimal_text<Whole> text, const char* p,
+                                            const char* last) noexcept {
     if (last - p >= 2 && *p == '.' && is_digit(p[1])) {
         text.hundredths = digit_value(p[1]) * 10;
         p += 2;
@@ -490,6 +485,19 @@ constexpr decimal_text<Whole> read_decimal(const char* p, const char* last,
     }
     text.end = p;
     return text;
+}
+
+// Reads decimal_text from p, which points at a digit before last.
+template <typename Whole>
+constexpr decimal_text<Whole> read_decimal(const char* p, const char* last,
+                                           Whole max_whole) noexcept {
+    decimal_text<Whole> text{0, 0, true, p};
+    for (; p != last && is_digit(*p); ++p) {
+        if (text.whole <= max_whole) {
+            text.whole = text.whole * 10 + digit_value(*p);
+        }
+    }
+    return read_fraction(text, p, last);
 }
 
 // Reads the whole of [first, last) as the literal operator does, at compile
