@@ -593,8 +593,40 @@ struct plain_style {
     char point;
     bool grouped;    // whether separator is read among the whole digits
     char separator;  // read only where grouped
-    std::string_view grouping;
+    // The grouping's boundaries among plain_digits whole digits: bit n set
+    // where a separator goes with n digits right of it.
+    std::uint32_t boundaries;
 };
+
+// The most whole digits of a plain field: a total's whole number has 17,
+// and no amount of any type more.
+constexpr std::size_t plain_digits = 17;
+
+// The boundaries of a grouping of one size, repeated, by that size.
+constexpr std::array<std::uint32_t, plain_digits + 1> repeated_boundaries = [] {
+    std::array<std::uint32_t, plain_digits + 1> masks{};
+    for (std::size_t size = 1; size <= plain_digits; ++size) {
+        for (std::size_t right = size; right <= plain_digits; right += size) {
+            masks[size] |= std::uint32_t{1} << right;
+        }
+    }
+    return masks;
+}();
+
+// The boundaries of any grouping, as plain_style holds them.
+std::uint32_t boundaries_of(std::string_view grouping) noexcept {
+    if (grouping.size() == 1) {
+        const auto size = static_cast<std::size_t>(grouping[0]);  // groups_digits: above 0
+        return size <= plain_digits ? repeated_boundaries[size] : 0;
+    }
+    std::uint32_t boundaries = 0;
+    detail::group_boundaries each(grouping);
+    for (std::size_t right = each.next(); right != 0 && right <= plain_digits;
+         right = each.next()) {
+        boundaries |= std::uint32_t{1} << right;
+    }
+    return boundaries;
+}
 
 // Whether a text of the style could be read at the start of a plain field,
 // whose first byte is a digit or a '-' before a digit; a minus or a currency
@@ -608,7 +640,8 @@ constexpr bool begins_like_digits(std::string_view text) noexcept {
 // reader for every field: digits other than ASCII's, a point or separator
 // of more than one byte, or a minus or currency before the number that
 // could begin as digits do.
-bool plain_style_of(const text_style& style, plain_style& plain) noexcept {
+[[gnu::always_inline]] inline bool plain_style_of(const text_style& style,
+                                                  plain_style& plain) noexcept {
     if (style.zero_digit != U'0' || style.decimal_point.size() != 1 ||
         is_digit(style.decimal_point[0]) || begins_like_digits(style.minus_sign)) {
         return false;
@@ -622,7 +655,6 @@ bool plain_style_of(const text_style& style, plain_style& plain) noexcept {
         }
     }
     plain.point = style.decimal_point[0];
-    plain.grouping = style.grouping;
     const std::string_view separator = style.group_separator;
     // Further separators (group_separators) can match in a plain field only
     // where the separator does: between digits, a text without digits that
@@ -633,6 +665,7 @@ bool plain_style_of(const text_style& style, plain_style& plain) noexcept {
         return false;
     }
     plain.separator = plain.grouped ? separator[0] : '\0';
+    plain.boundaries = plain.grouped ? boundaries_of(style.grouping) : 0;
     return true;
 }
 
@@ -666,30 +699,31 @@ bool plain_amount(bool negative, std::uint64_t count, T& amount) noexcept {
 // included. A value takes no '-'.
 template <typename T>
 bool read_plain(std::string_view text, const plain_style& style, parse_result<T>& result) noexcept {
-    // The whole digits read, at most max_digits; a total's whole number has
-    // 17, and no value of any type has more.
-    constexpr unsigned max_digits = 17;
     const char* p = text.data();
     const char* const end = p + text.size();
     const bool negative = !std::is_same_v<T, value> && p != end && *p == '-';
     p += negative ? 1 : 0;
-    std::uint64_t whole = 0;
-    unsigned digits = 0;
-    // Bit n set: a separator after the n-th whole digit.
+    std::uint64_t whole = 0;  // wraps past plain_digits, which fail below
+    std::size_t digits = 0;
+    // Bit n set: a separator with n digits right of it (the mask moves up
+    // a bit with each digit, and wraps past plain_digits too).
     std::uint32_t separators = 0;
     for (; p != end; ++p) {
         const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
         if (digit <= 9) {
-            whole = whole * 10 + digit;  // wraps past max_digits, which fail below
+            whole = whole * 10 + digit;
+            separators <<= 1;
             ++digits;
-        } else if (style.grouped && *p == style.separator && digits != 0 && digits <= max_digits &&
-                   end - p >= 2 && is_digit(p[1])) {
-            separators |= std::uint32_t{1} << digits;
+        } else if (style.grouped && *p == style.separator && digits != 0 && end - p >= 2 &&
+                   is_digit(p[1])) {
+            separators |= 1;
         } else {
             break;
         }
     }
-    if (digits == 0 || digits > max_digits) {
+    // None, or one at every boundary and nowhere else.
+    const std::uint32_t placed = style.boundaries & ((std::uint32_t{1} << (digits & 31)) - 1);
+    if (digits == 0 || digits > plain_digits || (separators != 0 && separators != placed)) {
         return false;
     }
     std::uint64_t hundredths = 0;
@@ -710,18 +744,6 @@ bool read_plain(std::string_view text, const plain_style& style, parse_result<T>
             if (*p != '0') {
                 return false;  // inexact, or not a digit
             }
-        }
-    }
-    if (separators != 0) {
-        // One at every boundary of the grouping and nowhere else.
-        std::uint32_t boundaries = 0;
-        detail::group_boundaries grouping(style.grouping);
-        for (std::size_t right = grouping.next(); right != 0 && right < digits;
-             right = grouping.next()) {
-            boundaries |= std::uint32_t{1} << (digits - right);
-        }
-        if (separators != boundaries) {
-            return false;
         }
     }
     T amount{};
