@@ -659,11 +659,12 @@ constexpr bool begins_like_digits(std::string_view text) noexcept {
     // Further separators (group_separators) can match in a plain field only
     // where the separator does: between digits, a text without digits that
     // a digit follows is that one byte.
-    plain.grouped = detail::groups_digits(style.grouping) && !separator.empty() &&
-                    separator != style.decimal_point && !is_digit(separator[0]);
-    if (plain.grouped && separator.size() != 1) {
+    const bool groups = detail::groups_digits(style.grouping) && !separator.empty() &&
+                        !is_digit(separator[0]);
+    if (groups && separator.size() != 1) {
         return false;
     }
+    plain.grouped = groups && separator[0] != plain.point;  // one byte, as the point
     plain.separator = plain.grouped ? separator[0] : '\0';
     plain.boundaries = plain.grouped ? boundaries_of(style.grouping) : 0;
     return true;
