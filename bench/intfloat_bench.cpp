@@ -22,6 +22,8 @@
 // intfloat::signed_value is timed operation by operation and text by text
 // beside intfloat::value on words of the same magnitudes, and a column of
 // values summed into an intfloat::total beside int64_t cents summed by hand.
+// Whole fields read by intfloat::parse with a style are timed beside
+// from_chars of a total on the same amounts written plain.
 //
 // The work of a program that computes in intfloat::total (a ledger, a line
 // total, a tax, a running mean, rates, a column sum and the text) is timed
