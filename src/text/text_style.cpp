@@ -616,7 +616,8 @@ constexpr std::array<std::uint32_t, plain_digits + 1> repeated_boundaries = [] {
 // The boundaries of any grouping, as plain_style holds them.
 std::uint32_t boundaries_of(std::string_view grouping) noexcept {
     if (grouping.size() == 1) {
-        const auto size = static_cast<std::size_t>(grouping[0]);  // groups_digits: above 0
+        // Above 0, as groups_digits says.
+        const auto size = static_cast<std::size_t>(static_cast<unsigned char>(grouping[0]));
         return size <= plain_digits ? repeated_boundaries[size] : 0;
     }
     std::uint32_t boundaries = 0;
@@ -659,8 +660,8 @@ constexpr bool begins_like_digits(std::string_view text) noexcept {
     // Further separators (group_separators) can match in a plain field only
     // where the separator does: between digits, a text without digits that
     // a digit follows is that one byte.
-    const bool groups = detail::groups_digits(style.grouping) && !separator.empty() &&
-                        !is_digit(separator[0]);
+    const bool groups =
+        detail::groups_digits(style.grouping) && !separator.empty() && !is_digit(separator[0]);
     if (groups && separator.size() != 1) {
         return false;
     }
@@ -732,7 +733,7 @@ bool read_plain(std::string_view text, const plain_style& style, parse_result<T>
         if (*p != style.point || end - p < 2 || !is_digit(p[1])) {
             return false;
         }
-        hundredths = (static_cast<unsigned char>(p[1]) - unsigned{'0'}) * 10U;
+        hundredths = std::uint64_t{static_cast<unsigned char>(p[1]) - unsigned{'0'}} * 10;
         p += 2;
         if (p != end) {
             if (!is_digit(*p)) {
