@@ -77,7 +77,8 @@ text_style varied(Random& random, text_style style) {
                                                             "\u200E-", "-\u200E"});
                 break;
             case 1:
-                style.currency = pick(random, std::array<std::string, 4>{"", "\u20AC", "1X", "-"});
+                style.currency =
+                    pick(random, std::array<std::string, 5>{"", "\u20AC", "1X", "-", "9"});
                 style.currency_after = below(random, 2) == 0;
                 style.currency_space = pick(random, std::array<std::string, 3>{"", " ", "\u00A0"});
                 break;
