@@ -22,6 +22,8 @@
 // intfloat::signed_value is timed operation by operation and text by text
 // beside intfloat::value on words of the same magnitudes, and a column of
 // values summed into an intfloat::total beside int64_t cents summed by hand.
+// Whole fields read by intfloat::parse with a style are timed beside
+// from_chars of a total on the same amounts written plain.
 //
 // The work of a program that computes in intfloat::total (a ledger, a line
 // total, a tax, a running mean, rates, a column sum and the text) is timed
@@ -698,6 +700,53 @@ void over_column(benchmark::State& state, const std::vector<Element>& column) {
     report_time_per_call(state);
 }
 
+// The style of the US: a '.' point and ',' in groups of three. Strings of
+// one char, not assigned from literals: g++ 12 warns falsely of an
+// overlapping copy there at -O3.
+intfloat::text_style us_style() {
+    intfloat::text_style us;
+    us.group_separator = std::string(1, ',');
+    us.grouping = std::string(1, '\3');
+    return us;
+}
+
+// Totals of 1 to 7 whole digits, equally often, shuffled, as text grouped
+// in the style of the US and plain.
+struct ParseInputs {
+    std::vector<std::array<char, text_slot>> grouped;
+    std::vector<std::size_t> grouped_lengths;
+    std::vector<std::array<char, text_slot>> plain;
+    std::vector<std::size_t> plain_lengths;
+};
+
+ParseInputs make_parse_inputs() {
+    std::mt19937 generator(4242U);
+    constexpr std::array<long long, 8> bounds = {0,     10,     100,     1000,
+                                                 10000, 100000, 1000000, 10000000};
+    std::vector<intfloat::total> amounts;
+    for (std::size_t i = 0; i < element_count; ++i) {
+        const std::size_t length = i % 7;
+        const long long whole = std::uniform_int_distribution<long long>(
+            bounds[length], bounds[length + 1] - 1)(generator);
+        const long long fraction = std::uniform_int_distribution<long long>(0, 99)(generator);
+        amounts.push_back(intfloat::total::from_hundredths(whole * 100 + fraction));
+    }
+    std::shuffle(amounts.begin(), amounts.end(), generator);
+    const intfloat::text_style us = us_style();
+    ParseInputs in;
+    for (const intfloat::total t : amounts) {
+        std::array<char, text_slot> slot{};
+        const char* end = to_chars(slot.data(), slot.data() + slot.size(), t, us).ptr;
+        in.grouped_lengths.push_back(static_cast<std::size_t>(end - slot.data()));
+        in.grouped.push_back(slot);
+        slot = {};
+        end = to_chars(slot.data(), slot.data() + slot.size(), t).ptr;
+        in.plain_lengths.push_back(static_cast<std::size_t>(end - slot.data()));
+        in.plain.push_back(slot);
+    }
+    return in;
+}
+
 // Each row of a value operation beside the same for a signed amount: the
 // row names are value/NAME and signed/NAME.
 void register_signed() {
@@ -804,9 +853,12 @@ void register_signed() {
         const intfloat::text_style c = intfloat::text_style::c();
         std::string_view text = "12345.67";
         for (auto _ : s) {
-            benchmark::DoNotOptimize(text);
-            benchmark::DoNotOptimize(intfloat::parse<intfloat::total>(text, c));
+            for (std::size_t i = 0; i < element_count; ++i) {
+                benchmark::DoNotOptimize(text);
+                benchmark::DoNotOptimize(intfloat::parse<intfloat::total>(text, c));
+            }
         }
+        report_time_per_call(s);
     });
     benchmark::RegisterBenchmark("parse/german", [](State& s) {
         // Strings of one char, not assigned from literals: g++ 12 warns
@@ -817,9 +869,71 @@ void register_signed() {
         german.grouping = std::string(1, '\3');
         std::string_view text = "12.345,67";
         for (auto _ : s) {
-            benchmark::DoNotOptimize(text);
-            benchmark::DoNotOptimize(intfloat::parse<intfloat::total>(text, german));
+            for (std::size_t i = 0; i < element_count; ++i) {
+                benchmark::DoNotOptimize(text);
+                benchmark::DoNotOptimize(intfloat::parse<intfloat::total>(text, german));
+            }
         }
+        report_time_per_call(s);
+    });
+    // Beside them, the same amounts read plain by from_chars of a total, in
+    // loops of the same form; a negative amount grouped in the style of the
+    // US; and amounts of 1 to 7 whole digits, equally often, shuffled,
+    // grouped so, beside the same amounts plain.
+    benchmark::RegisterBenchmark("parse/from_chars/plain", [](State& s) {
+        std::string_view text = "12345.67";
+        for (auto _ : s) {
+            for (std::size_t i = 0; i < element_count; ++i) {
+                benchmark::DoNotOptimize(text);
+                intfloat::total t;
+                benchmark::DoNotOptimize(from_chars(text.data(), text.data() + text.size(), t));
+                benchmark::DoNotOptimize(t);
+            }
+        }
+        report_time_per_call(s);
+    });
+    benchmark::RegisterBenchmark("parse/negative_grouped", [](State& s) {
+        const intfloat::text_style us = us_style();
+        std::string_view text = "-1,234,567.89";
+        for (auto _ : s) {
+            for (std::size_t i = 0; i < element_count; ++i) {
+                benchmark::DoNotOptimize(text);
+                benchmark::DoNotOptimize(intfloat::parse<intfloat::total>(text, us));
+            }
+        }
+        report_time_per_call(s);
+    });
+    benchmark::RegisterBenchmark("parse/from_chars/negative", [](State& s) {
+        std::string_view text = "-1234567.89";
+        for (auto _ : s) {
+            for (std::size_t i = 0; i < element_count; ++i) {
+                benchmark::DoNotOptimize(text);
+                intfloat::total t;
+                benchmark::DoNotOptimize(from_chars(text.data(), text.data() + text.size(), t));
+                benchmark::DoNotOptimize(t);
+            }
+        }
+        report_time_per_call(s);
+    });
+    benchmark::RegisterBenchmark("parse/grouped_mix", [](State& s) {
+        static const ParseInputs texts = make_parse_inputs();
+        const intfloat::text_style us = us_style();
+        over_slots(s, texts.grouped, texts.grouped_lengths,
+                   [&us](const char* first, const char* last) {
+                       return intfloat::parse<intfloat::total>(
+                           std::string_view(first, static_cast<std::size_t>(last - first)), us);
+                   });
+    });
+    benchmark::RegisterBenchmark("parse/from_chars/mix", [](State& s) {
+        static const ParseInputs texts = make_parse_inputs();
+        over_slots(s, texts.plain, texts.plain_lengths, [](const char* first, const char* last) {
+            intfloat::total t;
+            // As parse gives, the amount or 0.00 on an error.
+            if (from_chars(first, last, t).ec != std::errc{}) {
+                t = intfloat::total{};
+            }
+            return t;
+        });
     });
 
     benchmark::RegisterBenchmark("sum/total",
@@ -1633,6 +1747,10 @@ constexpr Target targets[] = {
     {"signed/quantize", "value/quantize", 1.2},
     {"to_chars/signed", "to_chars/value", 1.15},
     {"from_chars/signed", "from_chars/value", 1.15},
+    {"parse/c", "parse/from_chars/plain", 1.25},
+    {"parse/german", "parse/from_chars/plain", 1.6},
+    {"parse/negative_grouped", "parse/from_chars/negative", 2.0},
+    {"parse/grouped_mix", "parse/from_chars/mix", 1.9},
     {"sum/total", "sum/hand_int64_cents", 1.3},
     {"sum/total_o2", "sum/hand_int64_cents_o2", 2.0},
     {"total/ledger/intfloat", "total/ledger/cents_by_hand", 1.10},

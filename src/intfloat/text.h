@@ -180,6 +180,12 @@ namespace detail {
 parse_result<value> parse_value(std::string_view text, const text_style& style) noexcept;
 parse_result<signed_value> parse_signed(std::string_view text, const text_style& style) noexcept;
 parse_result<total> parse_total(std::string_view text, const text_style& style) noexcept;
+// The general reader alone, which those take for every field but the
+// plainest: what their short path must give, for the tests to compare.
+parse_result<value> parse_value_general(std::string_view text, const text_style& style) noexcept;
+parse_result<signed_value> parse_signed_general(std::string_view text,
+                                                const text_style& style) noexcept;
+parse_result<total> parse_total_general(std::string_view text, const text_style& style) noexcept;
 }  // namespace detail
 
 // Reads the whole of text as one amount of T (value, signed_value or total)

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "intfloat/detail/grouping.h"
@@ -583,6 +584,178 @@ parse_result<T> parse_at(cursor<Native> field, const text_style& style,
     return {amount, std::errc{}, field.text.size()};
 }
 
+// The punctuation of a style whose plain fields parse reads on a short
+// path: an optional '-', ASCII digits with one-byte separators among them,
+// and a one-byte point with two or more digits after it. The general reader
+// gives what that path gives for every such field, because nothing else of
+// the style can match in one (see plain_style_of).
+struct plain_style {
+    char point;
+    bool grouped;    // whether separator is read among the whole digits
+    char separator;  // read only where grouped
+    // The grouping's boundaries among plain_digits whole digits: bit n set
+    // where a separator goes with n digits right of it.
+    std::uint32_t boundaries;
+};
+
+// The most whole digits of a plain field: a total's whole number has 17,
+// and no amount of any type more.
+constexpr std::size_t plain_digits = 17;
+
+// The boundaries of a grouping of one size, repeated, by that size.
+constexpr std::array<std::uint32_t, plain_digits + 1> repeated_boundaries = [] {
+    std::array<std::uint32_t, plain_digits + 1> masks{};
+    for (std::size_t size = 1; size <= plain_digits; ++size) {
+        for (std::size_t right = size; right <= plain_digits; right += size) {
+            masks[size] |= std::uint32_t{1} << right;
+        }
+    }
+    return masks;
+}();
+
+// The boundaries of any grouping, as plain_style holds them.
+std::uint32_t boundaries_of(std::string_view grouping) noexcept {
+    if (grouping.size() == 1) {
+        // Above 0, as groups_digits says.
+        const auto size = static_cast<std::size_t>(static_cast<unsigned char>(grouping[0]));
+        return size <= plain_digits ? repeated_boundaries[size] : 0;
+    }
+    std::uint32_t boundaries = 0;
+    detail::group_boundaries each(grouping);
+    for (std::size_t right = each.next(); right != 0 && right <= plain_digits;
+         right = each.next()) {
+        boundaries |= std::uint32_t{1} << right;
+    }
+    return boundaries;
+}
+
+// Whether a text of the style could be read at the start of a plain field,
+// whose first byte is a digit or a '-' before a digit; a minus or a currency
+// that cannot leaves such a field to the number.
+constexpr bool begins_like_digits(std::string_view text) noexcept {
+    const std::size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+    return first < text.size() && is_digit(text[first]);
+}
+
+// The style's plain punctuation, or false where the style takes the general
+// reader for every field: digits other than ASCII's, a point or separator
+// of more than one byte, or a minus or currency before the number that
+// could begin as digits do.
+[[gnu::always_inline]] inline bool plain_style_of(const text_style& style,
+                                                  plain_style& plain) noexcept {
+    if (style.zero_digit != U'0' || style.decimal_point.size() != 1 ||
+        is_digit(style.decimal_point[0]) || begins_like_digits(style.minus_sign)) {
+        return false;
+    }
+    if (!style.currency_after && begins_like_digits(style.currency)) {
+        return false;
+    }
+    for (const std::string& currency : style.currencies_before) {
+        if (begins_like_digits(currency)) {
+            return false;
+        }
+    }
+    plain.point = style.decimal_point[0];
+    const std::string_view separator = style.group_separator;
+    // Further separators (group_separators) can match in a plain field only
+    // where the separator does: between digits, a text without digits that
+    // a digit follows is that one byte.
+    const bool groups =
+        detail::groups_digits(style.grouping) && !separator.empty() && !is_digit(separator[0]);
+    if (groups && separator.size() != 1) {
+        return false;
+    }
+    plain.grouped = groups && separator[0] != plain.point;  // one byte, as the point
+    plain.separator = plain.grouped ? separator[0] : '\0';
+    plain.boundaries = plain.grouped ? boundaries_of(style.grouping) : 0;
+    return true;
+}
+
+// The amount of T of `count` hundredths, negative or not, where T holds it.
+template <typename T>
+bool plain_amount(bool negative, std::uint64_t count, T& amount) noexcept {
+    if constexpr (std::is_same_v<T, total>) {
+        if (count > detail::magnitude_limit(negative)) {
+            return false;
+        }
+        amount = total::from_hundredths(detail::to_long_long(negative ? 0 - count : count));
+    } else if constexpr (std::is_same_v<T, signed_value>) {
+        const std::uint64_t half = intfloat_detail::hundredths_modulus / 2;
+        if (count > (negative ? half : half - 1)) {
+            return false;
+        }
+        const auto hundredths = static_cast<long long>(count);
+        amount = signed_value::from_hundredths(negative ? -hundredths : hundredths);
+    } else {
+        if (negative || count >= intfloat_detail::hundredths_modulus) {
+            return false;
+        }
+        amount = value::from_hundredths(static_cast<long long>(count));
+    }
+    return true;
+}
+
+// Reads a plain field of the style as an amount of T, exactly, into result;
+// false, with result untouched, for any other text, and for one whose amount
+// T does not hold, which the general reader then reads, error and position
+// included. A value takes no '-'.
+template <typename T>
+bool read_plain(std::string_view text, const plain_style& style, parse_result<T>& result) noexcept {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = !std::is_same_v<T, value> && p != end && *p == '-';
+    p += negative ? 1 : 0;
+    std::uint64_t whole = 0;  // wraps past plain_digits, which fail below
+    std::size_t digits = 0;
+    // Bit n set: a separator with n digits right of it (the mask moves up
+    // a bit with each digit, and wraps past plain_digits too).
+    std::uint32_t separators = 0;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit <= 9) {
+            whole = whole * 10 + digit;
+            separators <<= 1;
+            ++digits;
+        } else if (style.grouped && *p == style.separator && digits != 0 && end - p >= 2 &&
+                   is_digit(p[1])) {
+            separators |= 1;
+        } else {
+            break;
+        }
+    }
+    // None, or one at every boundary and nowhere else.
+    const std::uint32_t placed = style.boundaries & ((std::uint32_t{1} << (digits & 31)) - 1);
+    if (digits == 0 || digits > plain_digits || (separators != 0 && separators != placed)) {
+        return false;
+    }
+    std::uint64_t hundredths = 0;
+    if (p != end) {
+        if (*p != style.point || end - p < 2 || !is_digit(p[1])) {
+            return false;
+        }
+        hundredths = std::uint64_t{static_cast<unsigned char>(p[1]) - unsigned{'0'}} * 10;
+        p += 2;
+        if (p != end) {
+            if (!is_digit(*p)) {
+                return false;
+            }
+            hundredths += static_cast<unsigned char>(*p) - unsigned{'0'};
+            ++p;
+        }
+        for (; p != end; ++p) {
+            if (*p != '0') {
+                return false;  // inexact, or not a digit
+            }
+        }
+    }
+    T amount{};
+    if (!plain_amount(negative, whole * 100 + hundredths, amount)) {
+        return false;
+    }
+    result = {amount, std::errc{}, text.size()};
+    return true;
+}
+
 template <typename T>
 parse_result<T> parse_as(std::string_view text, const text_style& style, bool negatives) noexcept {
     if (!is_zero_digit(style.zero_digit)) {
@@ -595,6 +768,18 @@ parse_result<T> parse_as(std::string_view text, const text_style& style, bool ne
                            negatives);
     }
     return parse_at<T>(cursor<true>{text, 0, text.size(), digits}, style, separators, negatives);
+}
+
+// A plain field of a plain style on the short path, any other by the
+// general reader.
+template <typename T>
+parse_result<T> parse_fast_or_general(std::string_view text, const text_style& style) noexcept {
+    plain_style plain{};
+    parse_result<T> result{};
+    if (plain_style_of(style, plain) && read_plain(text, plain, result)) {
+        return result;
+    }
+    return parse_as<T>(text, style, !std::is_same_v<T, value>);
 }
 
 // The grouping that the writing places among `whole` digits: none where
@@ -870,12 +1055,23 @@ std::optional<text_style> text_style::from_name(const char* name) {
 namespace detail {
 
 parse_result<value> parse_value(std::string_view text, const text_style& style) noexcept {
-    return parse_as<value>(text, style, false);
+    return parse_fast_or_general<value>(text, style);
 }
 parse_result<signed_value> parse_signed(std::string_view text, const text_style& style) noexcept {
-    return parse_as<signed_value>(text, style, true);
+    return parse_fast_or_general<signed_value>(text, style);
 }
 parse_result<total> parse_total(std::string_view text, const text_style& style) noexcept {
+    return parse_fast_or_general<total>(text, style);
+}
+
+parse_result<value> parse_value_general(std::string_view text, const text_style& style) noexcept {
+    return parse_as<value>(text, style, false);
+}
+parse_result<signed_value> parse_signed_general(std::string_view text,
+                                                const text_style& style) noexcept {
+    return parse_as<signed_value>(text, style, true);
+}
+parse_result<total> parse_total_general(std::string_view text, const text_style& style) noexcept {
     return parse_as<total>(text, style, true);
 }
 
