@@ -8,8 +8,8 @@
 // (minus signs, currencies, digits, separators, groupings, the reading
 // options). Value, error and position are compared for value, signed_value
 // and total. Ten million fields per family with INTFLOAT_WHOLE_EQUIVALENCE
-// (the equivalence preset), 200,000 otherwise and 20,000 on emulators
-// (INTFLOAT_SHORT_TESTS).
+// (the equivalence preset), 200,000 in optimised builds, 50,000 in
+// unoptimised ones and 20,000 on emulators (INTFLOAT_SHORT_TESTS).
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,10 @@ using intfloat::value;
 constexpr long fields = 10000000;
 #elif defined(INTFLOAT_SHORT_TESTS)
 constexpr long fields = 20000;  // emulators
-#else
+#elif defined(NDEBUG)
 constexpr long fields = 200000;
+#else
+constexpr long fields = 50000;  // unoptimised builds, the sanitizers' among them
 #endif
 
 using Random = std::mt19937_64;
