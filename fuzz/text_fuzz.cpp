@@ -44,6 +44,7 @@
 #include "intfloat/text.h"
 #include "intfloat/total.h"
 #include "intfloat/value.h"
+#include "utf8.h"
 
 namespace {
 
@@ -649,24 +650,6 @@ bool all_digits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
 }
 
-// The UTF-8 of a code point.
-std::string utf8_of(char32_t c) {
-    const auto bits = static_cast<std::uint32_t>(c);
-    const auto byte = [](std::uint32_t b) { return static_cast<char>(b); };
-    if (bits < 0x80) {
-        return {byte(bits)};
-    }
-    if (bits < 0x800) {
-        return {byte(0xC0 | (bits >> 6)), byte(0x80 | (bits & 0x3F))};
-    }
-    if (bits < 0x10000) {
-        return {byte(0xE0 | (bits >> 12)), byte(0x80 | ((bits >> 6) & 0x3F)),
-                byte(0x80 | (bits & 0x3F))};
-    }
-    return {byte(0xF0 | (bits >> 18)), byte(0x80 | ((bits >> 12) & 0x3F)),
-            byte(0x80 | ((bits >> 6) & 0x3F)), byte(0x80 | (bits & 0x3F))};
-}
-
 // The value of the style's own digit (from zero_digit, not ASCII) that text
 // starts with, or -1.
 int native_digit(std::string_view text, const intfloat::text_style& style) {
@@ -674,7 +657,7 @@ int native_digit(std::string_view text, const intfloat::text_style& style) {
         return -1;
     }
     for (int d = 0; d < 10; ++d) {
-        const std::string digit = utf8_of(style.zero_digit + static_cast<char32_t>(d));
+        const std::string digit = test::utf8(style.zero_digit + static_cast<char32_t>(d));
         if (text.substr(0, digit.size()) == digit) {
             return d;
         }
@@ -702,7 +685,7 @@ bool ascii_number(std::string_view text, const intfloat::text_style& style, std:
         if (d >= 0) {
             native = true;
             out += static_cast<char>('0' + d);
-            i += utf8_of(style.zero_digit).size();
+            i += test::utf8(style.zero_digit).size();
         } else {
             ascii = ascii || is_digit(text[i]);
             out += text[i++];

@@ -23,6 +23,7 @@
 #include "intfloat/total.h"
 #include "intfloat/value.h"
 #include "punctuation.h"
+#include "utf8.h"
 
 namespace {
 
@@ -416,30 +417,12 @@ TEST(ToCharsWithStyle, WritesNothingWhereTheTextDoesNotFit) {
     }
 }
 
-// The UTF-8 text of a code point.
-std::string utf8(char32_t c) {
-    const auto bits = static_cast<std::uint32_t>(c);
-    const auto byte = [](std::uint32_t b) { return static_cast<char>(b); };
-    if (bits < 0x80) {
-        return {byte(bits)};
-    }
-    if (bits < 0x800) {
-        return {byte(0xC0 | (bits >> 6)), byte(0x80 | (bits & 0x3F))};
-    }
-    if (bits < 0x10000) {
-        return {byte(0xE0 | (bits >> 12)), byte(0x80 | ((bits >> 6) & 0x3F)),
-                byte(0x80 | (bits & 0x3F))};
-    }
-    return {byte(0xF0 | (bits >> 18)), byte(0x80 | ((bits >> 12) & 0x3F)),
-            byte(0x80 | ((bits >> 6) & 0x3F)), byte(0x80 | (bits & 0x3F))};
-}
-
 // The text with its ASCII digits written from `zero` on.
 std::string in_digits(std::string_view text, char32_t zero) {
     std::string out;
     for (const char c : text) {
-        out +=
-            c >= '0' && c <= '9' ? utf8(zero + static_cast<char32_t>(c - '0')) : std::string(1, c);
+        out += c >= '0' && c <= '9' ? test::utf8(zero + static_cast<char32_t>(c - '0'))
+                                    : std::string(1, c);
     }
     return out;
 }
@@ -565,8 +548,8 @@ TEST(TextStyle, ReadsAndWritesTheDigitsOfEachNumberingSystem) {
         EXPECT_EQ(read(T, in_digits("9,876,543.21", sys.zero), style).hundredths, 987654321)
             << sys.name;
         // The digit just past the run is none of them.
-        const std::string past = in_digits("12.3", sys.zero) + utf8(sys.zero + 10);
-        const std::size_t digit = utf8(sys.zero).size();
+        const std::string past = in_digits("12.3", sys.zero) + test::utf8(sys.zero + 10);
+        const std::size_t digit = test::utf8(sys.zero).size();
         const reading r = read(T, past, style);
         EXPECT_EQ(r.ec, invalid) << sys.name;
         EXPECT_EQ(r.position, 3 * digit + 1) << sys.name;
